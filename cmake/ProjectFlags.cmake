@@ -1,0 +1,12 @@
+# Shared compile flags for every target of ours: strict warnings, no warnings tolerated in our code.
+add_library(tarnvale_flags INTERFACE)
+target_compile_features(tarnvale_flags INTERFACE cxx_std_20)
+target_compile_options(tarnvale_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+                       -Wno-missing-field-initializers)
+if(TARNVALE_WERROR)
+  target_compile_options(tarnvale_flags INTERFACE -Werror)
+endif()
+if(TARNVALE_SANITIZE)
+  target_compile_options(tarnvale_flags INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(tarnvale_flags INTERFACE -fsanitize=address,undefined)
+endif()

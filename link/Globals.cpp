@@ -1,0 +1,27 @@
+// Storage for the shared state declared in Globals.h.
+#include "link/Globals.h"
+
+LastStatData LastStat;
+PanelMode CurPanelMode = ModeNoScanner;
+
+bool TestMode = false;
+bool NoData = false;
+bool PriorityDisplay = false;
+bool SkipTuneOn = false;
+int KeyRepeatGuard = 0;
+bool TransferQuestionUp = false;
+bool InStatusPoll = false;
+int PausedChannel = 0;
+
+int LinkErrorNo = 0;
+std::uint32_t LinkErrorMask = 0;
+
+IntelMemData IntelMemCache;
+
+QString AppPath;
+
+std::array<double, 12> StepTable{};
+std::array<QString, 3> ModeNames;
+std::array<QString, 2> DelayNames;
+std::array<QString, ServiceCount + 1> ServiceNames;
+std::array<ProgramBand, ProgramBandCount + 1> DefaultBands;

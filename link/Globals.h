@@ -1,0 +1,39 @@
+// The program's shared state: the live record, the current panel mode, the shared flags and tables,
+// and the last link error. One thread uses them; the main panel alone sets the mode.
+#pragma once
+
+#include "link/LastStatData.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+extern LastStatData LastStat;
+extern PanelMode CurPanelMode;
+
+// Shared flags.
+extern bool TestMode;           // the receiver answered the greeting in test mode
+extern bool NoData;             // the current scan or tune kind has nothing receivable
+extern bool PriorityDisplay;    // the receiver is on the priority channel
+extern bool SkipTuneOn;         // a skip frequency is being listened to
+extern int KeyRepeatGuard;      // 0, 1, 2: a held Ctrl shortcut acts once
+extern bool TransferQuestionUp; // an export, import or tune question box is open
+extern bool InStatusPoll;       // set for the length of one status poll
+extern int PausedChannel;       // channel 1 to 30 on which the memory scan paused
+
+// Last link error number (0 none) and port error mask.
+extern int LinkErrorNo;
+extern std::uint32_t LinkErrorMask;
+
+// The last copy of the receiver's intelligent memory.
+extern IntelMemData IntelMemCache;
+
+// The program folder, always ending in "/".
+extern QString AppPath;
+
+// Tables built at start-up.
+extern std::array<double, 12> StepTable;
+extern std::array<QString, 3> ModeNames;
+extern std::array<QString, 2> DelayNames;
+extern std::array<QString, ServiceCount + 1> ServiceNames; // 1 to 9
+extern std::array<ProgramBand, ProgramBandCount + 1> DefaultBands; // 1 to 20

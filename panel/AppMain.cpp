@@ -1,0 +1,14 @@
+// The program's start.
+#include "panel/AppMain.h"
+
+#include <QApplication>
+#include <QMainWindow>
+
+int RunTarnvale(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Korvel Scanning Receiver Controller MAIN MENU"));
+    window.resize(599, 411);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,191 @@
+// The receiver emulator: a scanning receiver in process that speaks the receiver's side of the
+// serial link (RTS/CTS command handshake, DTR pulse for status lines), answers the whole command
+// table, keeps the receiver's state and runs its scan engine on the program's clock.
+// Nothing runs by itself: every call from the port side first brings the receiver up to the
+// present (platform::clock::TickCount), so tests on the manual clock are exact.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace emulator {
+
+// Instant: a reply is readable as soon as it is made. Baud9600: 9600 baud 8E2, 1.25 ms per
+// character in both directions (a command arrives, and a reply becomes readable, as time passes).
+enum class WireTiming { Instant, Baud9600 };
+
+// One-shot faults of the next reply (or status line) the receiver sends.
+enum class ReplyFault {
+    None,
+    NoReply, // the command is taken, nothing comes back
+    Wrong,   // a reply of the wrong kind ("BX" in place of the proper one)
+    Short,   // the proper reply less its last character
+    Long,    // the proper reply with one extra character
+    NoCr,    // the proper reply without its CR
+};
+
+// One line crossing the link, without its CR, with the tick it crossed at.
+struct Exchange {
+    enum class Kind { Command, Reply, Status };
+    Kind kind;
+    std::string text;
+    std::uint32_t tick;
+};
+
+// A frequency slot: memory channel, skip entry, intelligent memory entry, priority channel.
+struct Slot {
+    double freq = 0; // Hz, 0 empty
+    int mode = 0;    // 0 NFM, 1 WFM, 2 AM
+    int delay = 0;
+    int step = 0;    // step index as sent
+};
+
+struct Band {
+    double lower = 0;
+    double upper = 0;
+    int mode = 0;
+    int step = 0; // step index 0 to 5
+    int delay = 0;
+};
+
+// One coverage entry of a service: a range, or one frequency when upper is 0.
+struct ServiceRange {
+    double lower = 0;
+    double upper = 0;
+    int mode = 0;
+    int step = 0; // 0 to 11, sent as one of "0123456789AB"
+};
+
+enum class ScanKind { None, Memory, Program, Service, Intel };
+
+constexpr int PageCount = 10;
+constexpr int ChannelsPerPage = 30;
+constexpr int SkipCount = 100;
+constexpr int ServiceCount = 9;
+constexpr int IntelCount = 10;
+
+class Receiver {
+public:
+    Receiver();
+
+    // --- port side (the emulator's serial device calls these) ----------------------------
+    void SetRts(bool on);
+    void SetDtr(bool on);
+    bool Cts();
+    bool Dsr();
+    // Bytes from the program to the receiver.
+    void Receive(const char* data, std::size_t size);
+    // Bytes the receiver has put on the wire that have arrived by now.
+    std::size_t Available();
+    std::size_t Take(char* buffer, std::size_t max);
+    // Line error bits (platform::serial::Err*) pending since the last call.
+    std::uint32_t TakeLineErrors();
+    // The port is opened or closed on the program's side: lines drop, unread bytes are lost.
+    void Attach();
+    void Detach();
+    bool Attached() const { return attached_; }
+    // False when the port is set to other framing than 9600,e,8,2: bytes are garbled both ways.
+    void SetLineMatches(bool matches) { lineMatches_ = matches; }
+
+    // --- test controls ------------------------------------------------------------------
+    void SetWireTiming(WireTiming timing) { timing_ = timing; }
+    WireTiming Timing() const { return timing_; }
+    // The greeting "AC" answers "BT1" when set, else "BT0".
+    void SetTestMode(bool on) { testMode_ = on; }
+    // DSR off: no receiver on the port (it still takes bytes and never answers).
+    void SetDsr(bool on) { dsr_ = on; }
+    // CTS answers a request after this many ms (late CTS); never when NoCts is set.
+    void SetCtsDelayMs(std::uint32_t ms) { ctsDelayMs_ = ms; }
+    void SetNoCts(bool on) { noCts_ = on; }
+    // CTS held on regardless of the handshake (a receiver still busy).
+    void SetCtsStuck(bool on) { ctsStuck_ = on; }
+    // Applies to the next `count` replies or status lines.
+    void InjectReplyFault(ReplyFault fault, int count = 1);
+    // The next reply is these bytes exactly (add "\r" yourself), whatever the command was.
+    void SetNextRawReply(const std::string& bytes);
+    // Reported by the next TakeLineErrors.
+    void InjectLineErrors(std::uint32_t mask) { lineErrors_ |= mask; }
+    // A status line, queued as if the scan engine had produced it.
+    void QueueStatusLine(const std::string& line);
+    // Delay from the start of a scan, a step, or a resume, to the next step.
+    void SetStepMs(std::uint32_t ms) { stepMs_ = ms; }
+
+    // Frequencies that carry a signal. durationMs 0: until cleared.
+    void SetSignal(double freqHz, bool on, std::uint32_t durationMs = 0);
+    void ClearSignals();
+    bool HasSignal(double freqHz);
+
+    // Everything that crossed the link, in order.
+    const std::vector<Exchange>& Log() const { return log_; }
+    void ClearLog() { log_.clear(); }
+    std::vector<std::string> Commands() const;
+    // Status lines produced and not yet collected.
+    std::size_t PendingStatusLines() const { return status_.size(); }
+
+    // --- receiver state, readable and settable by tests ---------------------------------
+    bool power = false;
+    bool pauseFiveSeconds = false; // "AF1": a stopped scan resumes after 5 s; "AF0": when the signal stops
+    std::array<std::array<Slot, ChannelsPerPage + 1>, PageCount> memory{}; // [page 0-9][1-30]
+    std::array<Slot, SkipCount> workingSkip{}; // "AW5", the list the scan skips
+    std::array<Slot, SkipCount> storedSkip{};  // "AW1"/"AR1"
+    bool priorityOn = false;
+    Slot priority{};
+    Band programBand{}; // "AW20"
+    std::array<std::vector<ServiceRange>, ServiceCount> services{}; // service digit 0-8
+    std::array<Slot, IntelCount> intelMemory{};
+
+    // The scan engine's position.
+    ScanKind scan = ScanKind::None;
+    bool paused = false;
+    bool onPriority = false;
+    bool up = true;
+    bool scanDelay = false;
+    int channel = 0;         // memory scan: 1 to 30
+    double frequency = 0;    // current or tuned frequency, Hz
+    int currentMode = 0;
+    bool listeningSkip = false; // "AI1"
+
+private:
+    void Advance();
+    std::string Answer(const std::string& command);
+    void SendLine(const std::string& line, Exchange::Kind kind);
+    void Log(Exchange::Kind kind, const std::string& text);
+
+    struct Signal {
+        double freq;
+        std::uint32_t until; // tick, meaningful when timed
+        bool timed;
+    };
+
+    WireTiming timing_ = WireTiming::Instant;
+    bool testMode_ = false;
+    bool dsr_ = true;
+    std::uint32_t ctsDelayMs_ = 0;
+    bool noCts_ = false;
+    bool ctsStuck_ = false;
+    std::deque<ReplyFault> faults_;
+    std::string rawReply_;
+    bool rawReplySet_ = false;
+    std::uint32_t lineErrors_ = 0;
+    std::uint32_t stepMs_ = 50;
+    std::vector<Signal> signals_;
+    std::vector<Exchange> log_;
+    std::deque<std::string> status_;
+
+    bool attached_ = false;
+    bool lineMatches_ = true;
+    bool rts_ = false;
+    bool dtr_ = false;
+    bool cts_ = false;
+    std::uint32_t now_ = 0;
+    std::string rxLine_;   // command bytes received so far
+    std::string tx_;       // bytes on the wire towards the program
+    std::size_t txRead_ = 0;
+    std::uint32_t txStart_ = 0;
+};
+
+} // namespace emulator

@@ -1,0 +1,210 @@
+// Terminal devices through POSIX termios and Linux ioctls: raw line, no flow control, reads and
+// writes that do not wait for data, modem lines, and line errors from the driver's counters.
+#include "platform/serial/TermiosDevice.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/serial.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace platform::serial {
+namespace {
+
+speed_t SpeedOf(unsigned baud) {
+    switch (baud) {
+    case 110: return B110;
+    case 300: return B300;
+    case 600: return B600;
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 9600: return B9600;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return B0;
+    }
+}
+
+// A write that the driver cannot take at once waits this long in all for room.
+constexpr int WriteRoomTimeoutMs = 2000;
+
+} // namespace
+
+std::unique_ptr<TermiosDevice> TermiosDevice::Open(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    // Not shared: a second open of the port by another program fails.
+    if (::ioctl(fd, TIOCEXCL) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto device = std::unique_ptr<TermiosDevice>(new TermiosDevice(fd));
+    // Errors counted before the open are not this program's.
+    bool supported = false;
+    device->ReadCounters(device->last_, supported);
+    return device;
+}
+
+TermiosDevice::TermiosDevice(int fd) : fd_(fd) {}
+
+TermiosDevice::~TermiosDevice() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool TermiosDevice::SetQueueSizes(std::size_t, std::size_t) {
+    // The Linux driver keeps its own buffers; the sizes only need a valid port.
+    return fd_ >= 0 && ::fcntl(fd_, F_GETFL) != -1;
+}
+
+bool TermiosDevice::Configure(const LineSettings& settings) {
+    const speed_t speed = SpeedOf(settings.baud);
+    termios t{};
+    if (speed == B0 || ::tcgetattr(fd_, &t) != 0)
+        return false;
+    cfmakeraw(&t);
+    t.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS | CMSPAR | HUPCL);
+    t.c_cflag |= CREAD | CLOCAL;
+    switch (settings.dataBits) {
+    case 5: t.c_cflag |= CS5; break;
+    case 6: t.c_cflag |= CS6; break;
+    case 7: t.c_cflag |= CS7; break;
+    default: t.c_cflag |= CS8; break;
+    }
+    t.c_iflag &= ~(IXON | IXOFF | IXANY | IGNPAR | PARMRK | ISTRIP | INPCK);
+    switch (settings.parity) {
+    case Parity::None: break;
+    case Parity::Even: t.c_cflag |= PARENB; break;
+    case Parity::Odd: t.c_cflag |= PARENB | PARODD; break;
+    case Parity::Mark: t.c_cflag |= PARENB | PARODD | CMSPAR; break;
+    case Parity::Space: t.c_cflag |= PARENB | CMSPAR; break;
+    }
+    // A byte with a parity error arrives as NUL and is counted by the driver.
+    if (settings.parity != Parity::None)
+        t.c_iflag |= INPCK;
+    // termios has no 1.5 stop bits; two is the nearest that a receiver accepts.
+    if (settings.stopBits != StopBits::One)
+        t.c_cflag |= CSTOPB;
+    if (cfsetispeed(&t, speed) != 0 || cfsetospeed(&t, speed) != 0)
+        return false;
+    return ::tcsetattr(fd_, TCSANOW, &t) == 0;
+}
+
+bool TermiosDevice::SetNonBlockingTimeouts() {
+    termios t{};
+    if (::tcgetattr(fd_, &t) != 0)
+        return false;
+    t.c_cc[VMIN] = 0;
+    t.c_cc[VTIME] = 0;
+    return ::tcsetattr(fd_, TCSANOW, &t) == 0;
+}
+
+long TermiosDevice::Read(char* buffer, std::size_t max) {
+    const ssize_t n = ::read(fd_, buffer, max);
+    if (n >= 0)
+        return static_cast<long>(n);
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
+        return 0;
+    return -1;
+}
+
+long TermiosDevice::Write(const char* data, std::size_t size) {
+    // All bytes go to the driver before the call returns, as with a blocking write; when the
+    // driver has no room, wait for it in poll() rather than drop the rest of a command.
+    std::size_t done = 0;
+    int waitedMs = 0;
+    if (size == 0)
+        return fd_ >= 0 && ::fcntl(fd_, F_GETFL) != -1 ? 0 : -1;
+    while (done < size) {
+        const ssize_t n = ::write(fd_, data + done, size - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            return -1;
+        if (waitedMs >= WriteRoomTimeoutMs)
+            return -1;
+        pollfd p{fd_, POLLOUT, 0};
+        ::poll(&p, 1, 10);
+        waitedMs += 10;
+    }
+    return static_cast<long>(done);
+}
+
+bool TermiosDevice::GetModemStatus(std::uint32_t& bits) {
+    int lines = 0;
+    if (::ioctl(fd_, TIOCMGET, &lines) != 0)
+        return false;
+    bits = 0;
+    if (lines & TIOCM_CTS)
+        bits |= ModemCtsOn;
+    if (lines & TIOCM_DSR)
+        bits |= ModemDsrOn;
+    return true;
+}
+
+bool TermiosDevice::SetModemBit(int bit, bool on) {
+    return ::ioctl(fd_, on ? TIOCMBIS : TIOCMBIC, &bit) == 0;
+}
+
+bool TermiosDevice::SetRts(bool on) { return SetModemBit(TIOCM_RTS, on); }
+bool TermiosDevice::SetDtr(bool on) { return SetModemBit(TIOCM_DTR, on); }
+
+bool TermiosDevice::ReadCounters(Counters& c, bool& supported) {
+    serial_icounter_struct ic{};
+    if (::ioctl(fd_, TIOCGICOUNT, &ic) == 0) {
+        supported = true;
+        c = {ic.frame, ic.overrun, ic.parity, ic.brk, ic.buf_overrun};
+        return true;
+    }
+    // A driver without counters (pseudo-terminals, some adapters) has no errors to report.
+    supported = false;
+    return errno == ENOTTY || errno == EINVAL || errno == EOPNOTSUPP;
+}
+
+bool TermiosDevice::TakeErrors(std::uint32_t& mask) {
+    Counters now{};
+    bool supported = false;
+    if (!ReadCounters(now, supported))
+        return false;
+    mask = 0;
+    if (!supported)
+        return true;
+    if (now.bufOverrun != last_.bufOverrun)
+        mask |= ErrRxOver;
+    if (now.overrun != last_.overrun)
+        mask |= ErrOverrun;
+    if (now.parity != last_.parity)
+        mask |= ErrParity;
+    if (now.frame != last_.frame)
+        mask |= ErrFrame;
+    if (now.brk != last_.brk)
+        mask |= ErrBreak;
+    last_ = now;
+    return true;
+}
+
+bool TermiosDevice::InQueueCount(std::uint32_t& count) {
+    int n = 0;
+    if (::ioctl(fd_, FIONREAD, &n) != 0)
+        return false;
+    count = n < 0 ? 0 : static_cast<std::uint32_t>(n);
+    return true;
+}
+
+bool TermiosDevice::Close() {
+    if (fd_ < 0)
+        return false;
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+}
+
+} // namespace platform::serial

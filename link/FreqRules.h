@@ -1,0 +1,41 @@
+// Frequency rules shared by every window: range and blocked ranges, list tests, the band plan
+// with its default steps, the text forms of a frequency and the panel mode tests. All pure reads.
+#pragma once
+
+#include "link/Types.h"
+
+#include <QString>
+#include <array>
+
+// Range and receivability.
+bool IsBlockedFreq(double freq);
+bool IsBlockedFreq(double freq, double freq2); // a band's two edges: blocked when either edge is
+bool IsReceivableFreq(double freq);            // reads TestMode
+bool IsFreqInRange(double freq);
+bool IsFreqInRangeOrZero(double freq);
+bool IsFreqTextInRange(const QString& mhzText);
+
+// Tests over lists.
+bool IsPageReceivable(const MemoryPage& page);
+bool AreAllPagesEmpty(const std::array<MemoryPage, MemoryPageCount + 1>& pages);
+bool IsIntelMemEmpty(const IntelMemData& mem);
+int FindSkipFreq(double freq); // index 1 to 100 in LastStat.SkipList, 0 none
+bool IsSkipFreq(double freq);
+int FindFreeSkipSlot(); // first empty index 1 to 100, 0 when full
+
+// Band plan (DefaultBands rows 1 to 17).
+ProgramBand GetBandInfo(double freq);
+I2 GetDefaultStepIndex(double freq, I2 mode);
+
+// Text forms.
+QString FormatMHz(double freq);        // "###0.0000"
+QString FormatFreq8(double freq);      // eight digits in units of 100 Hz
+QString FormatMHzAligned(double freq); // nine characters from 10 MHz up, for lists and print-outs
+QString FreqToKHzText(double freq);    // shortest plain decimal of freq / 1000
+
+// Panel mode tests.
+bool IsScanMode(int mode);
+bool IsScanRunMode(int mode);
+bool IsScanPauseMode(int mode);
+bool IsTuneMode(int mode);
+bool IsModeIndex(int value); // a ReceiveMode 0 to 2

@@ -1,0 +1,80 @@
+// The start-up tables: step sizes, names and the default bands.
+#include "link/Tables.h"
+
+#include "link/Globals.h"
+
+#include <array>
+
+namespace {
+
+struct BandRow {
+    const char* Title;
+    double LowerMHz;
+    double UpperMHz;
+    I2 StepIndex;
+    I2 Mode;
+};
+
+// Rows 1 to 17 tile 25 to 1300 MHz without gaps; 18 to 20 are further programmable defaults.
+constexpr std::array<BandRow, ProgramBandCount> BandRows{{
+    {"Band1", 25, 29, 0, ModeAM},
+    {"Band2", 29, 54, 0, ModeNFM},
+    {"Band3", 54, 72, 4, ModeWFM},
+    {"Band4", 72, 76, 0, ModeNFM},
+    {"Band5", 76, 88, 4, ModeWFM},
+    {"Band6", 88, 108, 5, ModeWFM},
+    {"Band7", 108, 137, 2, ModeAM},
+    {"Band8", 137, 148, 0, ModeNFM},
+    {"Band9", 148, 174, 0, ModeNFM},
+    {"Band10", 174, 216, 4, ModeWFM},
+    {"Band11", 216, 225, 0, ModeNFM},
+    {"Band12", 225, 400, 2, ModeAM},
+    {"Band13", 400, 470, 2, ModeNFM},
+    {"Band14", 470, 512, 2, ModeNFM},
+    {"Band15", 512, 806, 4, ModeWFM},
+    {"Band16", 806, 1000, 2, ModeNFM},
+    {"Band17", 1000, 1300, 2, ModeNFM},
+    {"Amateur_band1", 50, 54, 0, ModeNFM},
+    {"Amateur_band2", 144, 148, 0, ModeNFM},
+    {"Amateur_band3", 420, 450, 0, ModeNFM},
+}};
+
+constexpr std::array<double, 12> StepSizes{5000,  10000, 12500, 25000, 50000, 100000,
+                                           6000000, 15000, 20000, 30000, 40000, 60000};
+
+constexpr std::array<const char*, ServiceCount> ServiceTitles{
+    "Weather",      "Police",        "Fire and Emergency", "Marine",        "Aircraft(VHF)",
+    "Aircraft(UHF)", "FM broadcast", "TV audio(VHF)",      "TV audio(UHF)"};
+
+constexpr int TitleLength = 20;
+
+} // namespace
+
+void InitNameTables() {
+    ModeNames = {QStringLiteral("NFM"), QStringLiteral("WFM"), QStringLiteral("AM")};
+    DelayNames = {QStringLiteral("Off"), QStringLiteral("On")};
+    StepTable = StepSizes;
+    ServiceNames[0].clear();
+    for (int i = 1; i <= ServiceCount; ++i)
+        ServiceNames[i] = QString::fromLatin1(ServiceTitles[i - 1]);
+}
+
+void SetDefaultBand(int n, double lower, double upper, I2 stepIndex, I2 mode, const QString& title) {
+    if (n < 1 || n > ProgramBandCount)
+        return;
+    ProgramBand& band = DefaultBands[n];
+    band.Lower = lower;
+    band.Upper = upper;
+    band.StepIndex = stepIndex;
+    band.Mode = mode;
+    // The stored title is 20 characters: anything longer would not survive a write.
+    band.Title = title.left(TitleLength);
+}
+
+void InitBandData() {
+    for (int n = 1; n <= ProgramBandCount; ++n) {
+        const BandRow& row = BandRows[n - 1];
+        SetDefaultBand(n, row.LowerMHz * 1'000'000.0, row.UpperMHz * 1'000'000.0, row.StepIndex,
+                       row.Mode, QString::fromLatin1(row.Title));
+    }
+}

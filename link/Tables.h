@@ -1,0 +1,16 @@
+// The tables built once at start-up: step sizes, mode, delay and service names, and the default
+// bands whose rows 1 to 17 are the band plan.
+#pragma once
+
+#include "link/Types.h"
+
+#include <QString>
+
+// StepTable, ModeNames, DelayNames and ServiceNames.
+void InitNameTables();
+
+// Fills DefaultBands rows 1 to 20.
+void InitBandData();
+
+// Stores one row of DefaultBands (frequencies in Hz). The title is kept without its blank fill.
+void SetDefaultBand(int n, double lower, double upper, I2 stepIndex, I2 mode, const QString& title);

@@ -1,0 +1,156 @@
+// The trace window frmDebug.
+#include "link/frmDebug.h"
+
+#include "link/Debug.h"
+#include "link/Globals.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QPointer<frmDebug> LoadedWindow;
+
+constexpr int TwipsPerPixel = 15;
+constexpr int Px(int twips) { return twips / TwipsPerPixel; }
+
+struct BoxPlace {
+    const char* Name;
+    const char* Caption;
+    int Left, Top, Width, Height; // twips
+};
+
+constexpr std::array<BoxPlace, 6> BoxPlaces{{
+    {"CtxtProcedure", "Procedure", 5205, 1320, 4155, 3000},
+    {"CtxtCommStatus", "Comm Status", 120, 285, 2460, 2775},
+    {"CtxtCommError", "Comm Error", 2670, 270, 2280, 2775},
+    {"CtxtRcvData", "Receive Data", 3240, 4590, 3000, 1650},
+    {"CtxtSndData", "Send Data", 120, 4590, 3000, 1650},
+    {"CtxtRawRcvData", "Raw Receive Data", 6390, 4590, 2970, 1650},
+}};
+
+constexpr int CaptionHeight = 16; // pixels, the label sits just above its box
+
+QPlainTextEdit* MakeBox(QWidget* parent, const BoxPlace& place, bool horizontalScroll) {
+    auto* caption = new QLabel(QString::fromLatin1(place.Caption), parent);
+    caption->setGeometry(Px(place.Left), Px(place.Top) - CaptionHeight, Px(place.Width), CaptionHeight);
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(QString::fromLatin1(place.Name));
+    box->setReadOnly(true);
+    box->setGeometry(Px(place.Left), Px(place.Top), Px(place.Width), Px(place.Height));
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    if (horizontalScroll) {
+        box->setLineWrapMode(QPlainTextEdit::NoWrap);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
+    return box;
+}
+
+} // namespace
+
+frmDebug::frmDebug(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmDebug"));
+    setWindowTitle(QStringLiteral("Debug"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setFixedSize(Px(9480), Px(6375));
+
+    CtxtProcedure = MakeBox(this, BoxPlaces[0], true);
+    CtxtCommStatus = MakeBox(this, BoxPlaces[1], false);
+    CtxtCommError = MakeBox(this, BoxPlaces[2], false);
+    CtxtRcvData = MakeBox(this, BoxPlaces[3], false);
+    CtxtSndData = MakeBox(this, BoxPlaces[4], false);
+    CtxtRawRcvData = MakeBox(this, BoxPlaces[5], false);
+
+    CchkDebugMode = new QCheckBox(QStringLiteral("Debug Mode"), this);
+    CchkDebugMode->setObjectName(QStringLiteral("CchkDebugMode"));
+    CchkDebugMode->setGeometry(Px(5205), Px(120), Px(2000), Px(300));
+    CchkErrorSession = new QCheckBox(QStringLiteral("Error on next Session"), this);
+    CchkErrorSession->setObjectName(QStringLiteral("CchkErrorSession"));
+    CchkErrorSession->setGeometry(Px(5205), Px(450), Px(2600), Px(300));
+    CchkStop = new QCheckBox(QStringLiteral("Stop Transaction"), this);
+    CchkStop->setObjectName(QStringLiteral("CchkStop"));
+    CchkStop->setGeometry(Px(5205), Px(780), Px(2600), Px(300));
+    CcmdClear = new QPushButton(QStringLiteral("Clear"), this);
+    CcmdClear->setObjectName(QStringLiteral("CcmdClear"));
+    CcmdClear->setGeometry(Px(7950), Px(120), Px(1400), Px(400));
+    ClblActiveControl = new QLabel(this);
+    ClblActiveControl->setObjectName(QStringLiteral("ClblActiveControl"));
+    ClblActiveControl->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ClblActiveControl->setGeometry(Px(120), Px(3240), Px(4830), Px(330));
+    ClblEtc = new QLabel(this);
+    ClblEtc->setObjectName(QStringLiteral("ClblEtc"));
+    ClblEtc->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ClblEtc->setGeometry(Px(120), Px(3660), Px(4830), Px(330));
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(20);
+    connect(Timer1, &QTimer::timeout, this, &frmDebug::Timer1_Timer);
+    connect(CchkDebugMode, &QCheckBox::clicked, this, &frmDebug::CchkDebugMode_Click);
+    connect(CcmdClear, &QPushButton::clicked, this, &frmDebug::CcmdClear_Click);
+
+    // Load: bottom-left of the screen, 425 twips above its lower edge.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(0, screen->geometry().height() - height() - Px(425));
+    LoadedWindow = this;
+    TraceOn = true;
+    CchkDebugMode->setChecked(true);
+    Timer1->start();
+}
+
+frmDebug::~frmDebug() {
+    // Unload ends tracing.
+    TraceOn = false;
+    if (LoadedWindow == this)
+        LoadedWindow = nullptr;
+}
+
+frmDebug* frmDebug::Loaded() { return LoadedWindow.data(); }
+
+QPlainTextEdit* frmDebug::Box(int box) const {
+    const std::array<QPlainTextEdit*, 6> boxes{CtxtProcedure, CtxtCommStatus, CtxtCommError,
+                                               CtxtRcvData,   CtxtSndData,    CtxtRawRcvData};
+    return (box >= 0 && box < 6) ? boxes[static_cast<std::size_t>(box)] : nullptr;
+}
+
+void frmDebug::PrintLine(int box, const QString& text) {
+    QPlainTextEdit* edit = Box(box);
+    if (!edit)
+        return;
+    QString& stored = Texts[static_cast<std::size_t>(box)];
+    stored = text + QStringLiteral("\r\n") + stored;
+    edit->setPlainText(QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    edit->repaint();
+}
+
+QString frmDebug::BoxText(int box) const {
+    return (box >= 0 && box < 6) ? Texts[static_cast<std::size_t>(box)] : QString();
+}
+
+void frmDebug::CchkDebugMode_Click() { TraceOn = CchkDebugMode->isChecked(); }
+
+void frmDebug::CcmdClear_Click() {
+    for (int box = 0; box < 6; ++box) {
+        Texts[static_cast<std::size_t>(box)].clear();
+        Box(box)->clear();
+    }
+}
+
+void frmDebug::Timer1_Timer() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() != QLatin1String("frmMain"))
+            continue;
+        if (const QWidget* active = window->focusWidget())
+            ClblActiveControl->setText(active->objectName());
+        break;
+    }
+    ClblEtc->setText(TestMode ? QStringLiteral("TEST MODE") : QStringLiteral("NOT TEST MODE"));
+}

@@ -1,0 +1,52 @@
+// The trace window: six scrolling boxes of trace lines and three switches for the link's developer.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+class frmDebug : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmDebug(QWidget* parent = nullptr);
+    ~frmDebug() override;
+
+    // The one loaded trace window, or null.
+    static frmDebug* Loaded();
+
+    // Puts a line in front of the box's text and redraws the box at once.
+    void PrintLine(int box, const QString& text);
+    // A box's text as written, lines separated by CR LF, newest first.
+    QString BoxText(int box) const;
+
+    QPlainTextEdit* CtxtProcedure = nullptr;
+    QPlainTextEdit* CtxtCommStatus = nullptr;
+    QPlainTextEdit* CtxtCommError = nullptr;
+    QPlainTextEdit* CtxtRcvData = nullptr;
+    QPlainTextEdit* CtxtSndData = nullptr;
+    QPlainTextEdit* CtxtRawRcvData = nullptr;
+    QCheckBox* CchkDebugMode = nullptr;
+    QCheckBox* CchkErrorSession = nullptr;
+    QCheckBox* CchkStop = nullptr;
+    QPushButton* CcmdClear = nullptr;
+    QLabel* ClblActiveControl = nullptr;
+    QLabel* ClblEtc = nullptr;
+    QTimer* Timer1 = nullptr;
+
+public slots:
+    void Timer1_Timer();
+
+private:
+    void CchkDebugMode_Click();
+    void CcmdClear_Click();
+    QPlainTextEdit* Box(int box) const;
+
+    std::array<QString, 6> Texts;
+};

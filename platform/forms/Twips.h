@@ -1,0 +1,23 @@
+// Twips, the unit the window designs are measured in, and the frame a fixed dialog adds
+// around its inner area, so designed outer sizes map onto Qt's client sizes.
+#pragma once
+
+namespace platform::forms {
+
+inline constexpr int TwipsPerPixel = 15;
+
+// Nearest whole pixel.
+constexpr int TwipsToPixels(int twips) {
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+// A fixed dialog frame: 3-pixel borders and a 19-pixel caption. Outer sizes that a window sets
+// by code include them; Qt sizes the inner area and the window manager adds its own frame.
+inline constexpr int DialogBorderPx = 3;
+inline constexpr int DialogCaptionPx = 19;
+inline constexpr int DialogFrameWidthPx = 2 * DialogBorderPx;
+inline constexpr int DialogFrameHeightPx = 2 * DialogBorderPx + DialogCaptionPx;
+
+} // namespace platform::forms

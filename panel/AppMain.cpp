@@ -1,6 +1,8 @@
 // The program's start.
 #include "panel/AppMain.h"
 
+#include "link/Debug.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -10,5 +12,6 @@ int RunTarnvale(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("Korvel Scanning Receiver Controller MAIN MENU"));
     window.resize(599, 411);
     window.show();
+    ShowTraceWindowIfAsked(argc, argv);
     return app.exec();
 }

@@ -1,69 +1,132 @@
-// Picture holder: draws each panel picture on first use and keeps it.
+// Picture holder: draws each panel picture on first use and keeps it for the program's life.
 #include "resources/PanelPictures.h"
 
-#include <QColor>
-#include <QSize>
-#include <map>
+#include "resources/PictureDrawing.h"
+
+#include <array>
+#include <functional>
+#include <optional>
 
 namespace panelpictures {
 
 namespace {
-
-const QPixmap& Plain(int key, QSize size) {
-    static std::map<int, QPixmap> cache;
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        QPixmap pm(size);
-        pm.fill(QColor(128, 128, 128));
-        it = cache.emplace(key, pm).first;
-    }
-    return it->second;
-}
 
 const QPixmap& Null() {
     static const QPixmap none;
     return none;
 }
 
-bool InPattern(int p) { return p >= 1 && p <= PatternCount; }
+bool InRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+template <std::size_t N>
+const QPixmap& Kept(std::array<std::optional<QPixmap>, N>& store, std::size_t slot,
+                    const std::function<QImage()>& draw) {
+    std::optional<QPixmap>& kept = store[slot];
+    if (!kept)
+        kept = QPixmap::fromImage(draw());
+    return *kept;
+}
+
+// One store per kind of pattern picture, indexed by pattern.
+using PatternStore = std::array<std::optional<QPixmap>, PatternCount + 1>;
+
+const QPixmap& PatternPicture(PatternStore& store, int pattern, QImage (*draw)(int)) {
+    if (!InRange(pattern, 1, PatternCount))
+        return Null();
+    return Kept(store, static_cast<std::size_t>(pattern), [&] { return draw(pattern); });
+}
+
+QImage DrawPauseUss(int pattern) { return picturedrawing::PauseIcon(pattern, false); }
+QImage DrawPause5Sec(int pattern) { return picturedrawing::PauseIcon(pattern, true); }
 
 } // namespace
 
-const QPixmap& MainPicture(int b) { return b >= 1 && b <= 6 ? Plain(100 + b, {599, 411}) : Null(); }
-const QPixmap& ScanningFrame(int p, int f) {
-    return InPattern(p) && f >= 1 && f <= ScanFrameCount ? Plain(200 + p * 20 + f, {230, 32}) : Null();
+const QPixmap& MainPicture(int background) {
+    static std::array<std::optional<QPixmap>, 7> store;
+    if (!InRange(background, BackPattern1, BackPowerOff))
+        return Null();
+    return Kept(store, static_cast<std::size_t>(background),
+                [&] { return picturedrawing::Background(background); });
 }
-const QPixmap& ModeTitle(int i) { return i >= 1 && i <= ModeTitleCount ? Plain(400 + i, {474, 21}) : Null(); }
-const QPixmap& IndicaterFrame(int p) { return InPattern(p) ? Plain(500 + p, {120, 12}) : Null(); }
-const QPixmap& Indicater(int p) { return InPattern(p) ? Plain(510 + p, {6, 10}) : Null(); }
-const QPixmap& SkipMark(int p) { return InPattern(p) ? Plain(520 + p, {34, 12}) : Null(); }
-const QPixmap& DelayMark(int p) { return InPattern(p) ? Plain(530 + p, {48, 11}) : Null(); }
-const QPixmap& NumberTitle(int p) { return InPattern(p) ? Plain(540 + p, {69, p >= 3 ? 9 : 10}) : Null(); }
-const QPixmap& PauseIconUss(int p) { return InPattern(p) ? Plain(550 + p, {134, 41}) : Null(); }
-const QPixmap& PauseIcon5Sec(int p) { return InPattern(p) ? Plain(560 + p, {134, 41}) : Null(); }
+
+const QPixmap& ScanningFrame(int pattern, int frame) {
+    static std::array<std::optional<QPixmap>, (PatternCount + 1) * (ScanFrameCount + 1)> store;
+    if (!InRange(pattern, 1, PatternCount) || !InRange(frame, 1, ScanFrameCount))
+        return Null();
+    return Kept(store, static_cast<std::size_t>(pattern * (ScanFrameCount + 1) + frame),
+                [&] { return picturedrawing::ScanningFrame(pattern, frame); });
+}
+
+const QPixmap& ModeTitle(int index) {
+    static std::array<std::optional<QPixmap>, ModeTitleCount + 1> store;
+    if (!InRange(index, 1, ModeTitleCount))
+        return Null();
+    return Kept(store, static_cast<std::size_t>(index), [&] { return picturedrawing::ModeTitle(index); });
+}
+
+const QPixmap& IndicaterFrame(int pattern) {
+    static PatternStore store;
+    return PatternPicture(store, pattern, picturedrawing::IndicaterFrame);
+}
+
+const QPixmap& Indicater(int pattern) {
+    static PatternStore store;
+    return PatternPicture(store, pattern, picturedrawing::Indicater);
+}
+
+const QPixmap& SkipMark(int pattern) {
+    static PatternStore store;
+    return PatternPicture(store, pattern, picturedrawing::SkipMark);
+}
+
+const QPixmap& DelayMark(int pattern) {
+    static PatternStore store;
+    return PatternPicture(store, pattern, picturedrawing::DelayMark);
+}
+
+const QPixmap& NumberTitle(int pattern) {
+    static PatternStore store;
+    return PatternPicture(store, pattern, picturedrawing::NumberTitle);
+}
+
+const QPixmap& PauseIconUss(int pattern) {
+    static PatternStore store;
+    return PatternPicture(store, pattern, DrawPauseUss);
+}
+
+const QPixmap& PauseIcon5Sec(int pattern) {
+    static PatternStore store;
+    return PatternPicture(store, pattern, DrawPause5Sec);
+}
 
 const QPixmap& ButtonPicture(ButtonPic which) {
+    static std::array<std::optional<QPixmap>, ButtonPicCount> store;
     const int i = static_cast<int>(which);
-    QSize size = i <= 4 ? QSize(51, 51) : i <= 7 ? QSize(44, 28) : i <= 10 ? QSize(43, 28)
-               : i <= 13 ? QSize(35, 18) : QSize(33, 16);
-    return Plain(600 + i, size);
+    if (!InRange(i, 0, ButtonPicCount - 1))
+        return Null();
+    return Kept(store, static_cast<std::size_t>(i), [&] { return picturedrawing::Button(which); });
 }
 
 const QPixmap& ScanKindPicture(ScanKind kind, ScanLook look) {
-    return Plain(700 + static_cast<int>(kind) * 3 + static_cast<int>(look), {68, 19});
+    static std::array<std::optional<QPixmap>, 12> store;
+    const int k = static_cast<int>(kind);
+    const int l = static_cast<int>(look);
+    if (!InRange(k, 0, 3) || !InRange(l, 0, 2))
+        return Null();
+    return Kept(store, static_cast<std::size_t>(k * 3 + l),
+                [&] { return picturedrawing::ScanKindButton(kind, look); });
 }
 
 const QImage& MaskPicture(Mask which) {
-    static std::map<int, QImage> cache;
+    static std::array<std::optional<QImage>, MaskCount> store;
+    static const QImage none;
     const int i = static_cast<int>(which);
-    auto it = cache.find(i);
-    if (it == cache.end()) {
-        static const QSize sizes[] = {{39, 39}, {39, 18}, {40, 18}, {35, 18}, {33, 16}};
-        QImage img(sizes[i], QImage::Format_Mono);
-        img.fill(1);
-        it = cache.emplace(i, img).first;
-    }
-    return it->second;
+    if (!InRange(i, 0, MaskCount - 1))
+        return none;
+    std::optional<QImage>& kept = store[static_cast<std::size_t>(i)];
+    if (!kept)
+        kept = picturedrawing::MaskPixels(which).toMono();
+    return *kept;
 }
 
 bool IsInMask(Mask which, int x, int y) {
@@ -71,6 +134,29 @@ bool IsInMask(Mask which, int x, int y) {
     return m.valid(x, y) && m.pixelIndex(x, y) == 0;
 }
 
-void DrawAll() {}
+void DrawAll() {
+    for (int b = BackPattern1; b <= BackPowerOff; ++b)
+        MainPicture(b);
+    for (int p = 1; p <= PatternCount; ++p) {
+        for (int f = 1; f <= ScanFrameCount; ++f)
+            ScanningFrame(p, f);
+        IndicaterFrame(p);
+        Indicater(p);
+        SkipMark(p);
+        DelayMark(p);
+        NumberTitle(p);
+        PauseIconUss(p);
+        PauseIcon5Sec(p);
+    }
+    for (int i = 1; i <= ModeTitleCount; ++i)
+        ModeTitle(i);
+    for (int i = 0; i < ButtonPicCount; ++i)
+        ButtonPicture(static_cast<ButtonPic>(i));
+    for (int k = 0; k < 4; ++k)
+        for (int l = 0; l < 3; ++l)
+            ScanKindPicture(static_cast<ScanKind>(k), static_cast<ScanLook>(l));
+    for (int m = 0; m < MaskCount; ++m)
+        MaskPicture(static_cast<Mask>(m));
+}
 
 } // namespace panelpictures

@@ -3,6 +3,7 @@
 
 #include "link/Globals.h"
 #include "link/PanelHooks.h"
+#include "link/SharedServices.h"
 #include "link/frmMsgDialog.h"
 
 #include <QApplication>
@@ -27,7 +28,7 @@ I2 ShowMsgDialog(const QString& text, I2 buttons, I2 icon, I2 defaultButton) {
     CallHook(Hooks().StopButtonRepeatMode);
     CallHook(Hooks().DisableQuarnArea);
     EnableQuarnAreaOnExit enableAfter;
-    CallHook(Hooks().StopAllButtonDown);
+    StopAllButtonDown();
 
     // Owned by the active window so it stays above it; whoever unloads it early is covered.
     QPointer<frmMsgDialog> dialog = new frmMsgDialog(QApplication::activeWindow());

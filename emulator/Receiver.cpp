@@ -1,38 +1,305 @@
-// The emulated receiver: handshakes, command answers and the scan engine.
+// The emulated receiver's link side: the two handshakes, bytes crossing the wire at 9600 8E2 or
+// at once, injected faults and the record of every exchange.
 #include "emulator/Receiver.h"
 
+#include "emulator/ServiceTable.h"
 #include "platform/clock/Clock.h"
 
+#include <cmath>
+
 namespace emulator {
+namespace {
 
-Receiver::Receiver() = default;
+// 11 bits per character (start, 8 data, parity, 2 stop) at 9600 baud.
+constexpr std::uint64_t CharUs = 1250;
+// A jump of the tick count larger than this is a clock shift of a test, not time that passed.
+constexpr std::uint32_t LargestStepMs = 10 * 60 * 1000;
 
-void Receiver::SetRts(bool on) { rts_ = on; }
-void Receiver::SetDtr(bool on) { dtr_ = on; }
-bool Receiver::Cts() { return cts_; }
-bool Receiver::Dsr() { return dsr_; }
-void Receiver::Receive(const char* data, std::size_t size) { rxLine_.append(data, size); }
-std::size_t Receiver::Available() { return tx_.size() - txRead_; }
-std::size_t Receiver::Take(char*, std::size_t) { return 0; }
-std::uint32_t Receiver::TakeLineErrors() {
-    const auto m = lineErrors_;
-    lineErrors_ = 0;
-    return m;
+} // namespace
+
+Receiver::Receiver() : services(DefaultServices()) {
+    baseTick_ = lastTick_ = platform::clock::TickCount();
 }
-void Receiver::Attach() { attached_ = true; }
-void Receiver::Detach() { attached_ = false; }
+
+void Receiver::Advance() {
+    const std::uint32_t tick = platform::clock::TickCount();
+    const std::uint32_t step = tick - lastTick_;
+    lastTick_ = tick;
+    if (step <= LargestStepMs)
+        now_ += Us{step} * 1000;
+    else
+        baseTick_ = tick - static_cast<std::uint32_t>(now_ / 1000);
+    RunUntil(now_);
+}
+
+std::uint32_t Receiver::TickAt(Us t) const { return baseTick_ + static_cast<std::uint32_t>(t / 1000); }
+
+Receiver::Us Receiver::WireTime(std::size_t chars) const {
+    return timing_ == WireTiming::Baud9600 ? CharUs * chars : 0;
+}
+
+// Handles everything due up to t in time order: CTS edges, arriving command bytes, engine ticks.
+void Receiver::RunUntil(Us t) {
+    for (;;) {
+        Us next = t + 1;
+        if (ctsRisePending_)
+            next = std::min(next, ctsRiseAt_);
+        if (ctsFallPending_)
+            next = std::min(next, ctsFallAt_);
+        if (!rx_.empty())
+            next = std::min(next, rx_.front().at);
+        const bool engine = EngineActive();
+        // An engine that was idle starts its tick grid from the present, not from the past.
+        if (engine && nextTick_ <= processedUntil_)
+            nextTick_ = processedUntil_ + TickUs();
+        if (engine)
+            next = std::min(next, nextTick_);
+        if (next > t)
+            break;
+        processedUntil_ = next;
+
+        if (ctsRisePending_ && ctsRiseAt_ == next) {
+            ctsRisePending_ = false;
+            cts_ = true;
+            if (ctsFor_ == CtsFor::Command)
+                commandArmed_ = true;
+            else if (ctsFor_ == CtsFor::Status)
+                statusArmed_ = true;
+        } else if (ctsFallPending_ && ctsFallAt_ == next) {
+            ctsFallPending_ = false;
+            cts_ = false;
+        } else if (!rx_.empty() && rx_.front().at == next) {
+            const char c = rx_.front().c;
+            rx_.pop_front();
+            if (c == '\r') {
+                const std::string line = rxLine_;
+                rxLine_.clear();
+                LineArrived(line, next);
+            } else if (rxLine_.size() < 4096) {
+                rxLine_ += c;
+            }
+        } else if (engine) {
+            EngineTick(next);
+            nextTick_ = next + TickUs();
+        }
+        if (!engine && EngineActive())
+            nextTick_ = next + TickUs();
+    }
+    processedUntil_ = t;
+}
+
+Receiver::Us Receiver::TickUs() const { return Us{stepMs_ ? stepMs_ : 1} * 1000; }
+
+void Receiver::SetRts(bool on) {
+    Advance();
+    if (on == rts_)
+        return;
+    rts_ = on;
+    if (on) {
+        if (dsr_ && !noCts_ && !cts_) {
+            ctsFor_ = CtsFor::Command;
+            ctsRiseAt_ = now_ + Us{ctsDelayMs_} * 1000;
+            ctsRisePending_ = true;
+        }
+    } else {
+        // RTS down closes the command handshake: CTS follows at once.
+        if (ctsFor_ == CtsFor::Command) {
+            ctsRisePending_ = false;
+            cts_ = false;
+            ctsFor_ = CtsFor::None;
+        }
+    }
+}
+
+void Receiver::SetDtr(bool on) {
+    Advance();
+    if (on == dtr_)
+        return;
+    dtr_ = on;
+    if (!on) {
+        // DTR dropped by the program asks for a status line.
+        if (dsr_ && !noCts_ && !cts_ && !rts_) {
+            ctsFor_ = CtsFor::Status;
+            ctsRiseAt_ = now_ + Us{ctsDelayMs_} * 1000;
+            ctsRisePending_ = true;
+        }
+        return;
+    }
+    if (ctsFor_ != CtsFor::Status)
+        return;
+    ctsRisePending_ = false;
+    ctsFor_ = CtsFor::None;
+    if (!statusArmed_)
+        return;
+    statusArmed_ = false;
+    // The line goes out as DTR rises; CTS drops once its first character is on the wire, so the
+    // program finds it waiting when it looks after CTS has fallen.
+    Us fall = now_;
+    if (!status_.empty() && power) {
+        const std::string line = status_.front();
+        status_.pop_front();
+        Transmit(line, Exchange::Kind::Status, now_);
+        if (!tx_.empty())
+            fall = std::max(now_, tx_.front().at);
+    }
+    ctsFallAt_ = fall;
+    ctsFallPending_ = true;
+    RunUntil(now_);
+}
+
+bool Receiver::Cts() {
+    Advance();
+    return cts_ || ctsStuck_;
+}
+
+bool Receiver::Dsr() {
+    Advance();
+    return dsr_;
+}
+
+void Receiver::Receive(const char* data, std::size_t size) {
+    Advance();
+    if (!lineMatches_)
+        return; // framing differs: nothing the receiver can read
+    Us at = std::max(now_, rxFree_);
+    for (std::size_t i = 0; i < size; ++i) {
+        at += WireTime(1);
+        rx_.push_back({at, data[i]});
+    }
+    rxFree_ = at;
+    RunUntil(now_);
+}
+
+std::size_t Receiver::Available() {
+    Advance();
+    std::size_t n = 0;
+    while (n < tx_.size() && tx_[n].at <= now_)
+        ++n;
+    return n;
+}
+
+std::size_t Receiver::Take(char* buffer, std::size_t max) {
+    Advance();
+    std::size_t n = 0;
+    while (n < max && !tx_.empty() && tx_.front().at <= now_) {
+        buffer[n++] = tx_.front().c;
+        tx_.pop_front();
+    }
+    return n;
+}
+
+std::uint32_t Receiver::TakeLineErrors() {
+    Advance();
+    const auto mask = lineErrors_;
+    lineErrors_ = 0;
+    return mask;
+}
+
+void Receiver::Attach() {
+    Advance();
+    attached_ = true;
+    rts_ = dtr_ = cts_ = false;
+    ctsRisePending_ = ctsFallPending_ = commandArmed_ = statusArmed_ = false;
+    ctsFor_ = CtsFor::None;
+}
+
+void Receiver::Detach() {
+    Advance();
+    attached_ = false;
+    rts_ = dtr_ = cts_ = false;
+    ctsRisePending_ = ctsFallPending_ = commandArmed_ = statusArmed_ = false;
+    ctsFor_ = CtsFor::None;
+    // What was on the wire is lost with the port.
+    rx_.clear();
+    tx_.clear();
+    rxLine_.clear();
+}
+
+void Receiver::LineArrived(const std::string& line, Us t) {
+    Record(Exchange::Kind::Command, line, t);
+    // A line that did not come under the RTS/CTS handshake is not a command.
+    if (!commandArmed_ || !dsr_)
+        return;
+    commandArmed_ = false;
+    const std::string reply = Answer(line, t);
+    Transmit(reply, Exchange::Kind::Reply, t);
+}
+
+void Receiver::Transmit(const std::string& line, Exchange::Kind kind, Us t) {
+    std::string bytes = line + '\r';
+    ReplyFault fault = ReplyFault::None;
+    if (rawReplySet_ && kind == Exchange::Kind::Reply) {
+        bytes = rawReply_;
+        rawReplySet_ = false;
+    } else if (!faults_.empty()) {
+        fault = faults_.front();
+        faults_.pop_front();
+    }
+    switch (fault) {
+    case ReplyFault::None: break;
+    case ReplyFault::NoReply: bytes.clear(); break;
+    case ReplyFault::Wrong: bytes = "BX\r"; break;
+    case ReplyFault::Short: bytes = line.substr(0, line.empty() ? 0 : line.size() - 1) + '\r'; break;
+    case ReplyFault::Long: bytes = line + 'X' + '\r'; break;
+    case ReplyFault::NoCr: bytes = line; break;
+    }
+    if (bytes.empty())
+        return;
+    std::string logged = bytes;
+    if (!logged.empty() && logged.back() == '\r')
+        logged.pop_back();
+    Record(kind, logged, t);
+    Us at = std::max(t, txFree_);
+    for (char c : bytes) {
+        at += WireTime(1);
+        tx_.push_back({at, c});
+    }
+    txFree_ = at;
+}
+
+void Receiver::Record(Exchange::Kind kind, const std::string& text, Us t) {
+    log_.push_back({kind, text, TickAt(t)});
+}
+
 void Receiver::InjectReplyFault(ReplyFault fault, int count) {
     for (int i = 0; i < count; ++i)
         faults_.push_back(fault);
 }
+
 void Receiver::SetNextRawReply(const std::string& bytes) {
     rawReply_ = bytes;
     rawReplySet_ = true;
 }
-void Receiver::QueueStatusLine(const std::string& line) { status_.push_back(line); }
-void Receiver::SetSignal(double, bool, std::uint32_t) {}
-void Receiver::ClearSignals() { signals_.clear(); }
-bool Receiver::HasSignal(double) { return false; }
+
+void Receiver::QueueStatusLine(const std::string& line) {
+    Advance();
+    Emit(line);
+}
+
+void Receiver::SetSignal(double freqHz, bool on, std::uint32_t durationMs) {
+    Advance();
+    std::erase_if(signals_, [&](const Signal& s) { return std::fabs(s.freq - freqHz) < 1.0; });
+    if (on)
+        signals_.push_back({freqHz, now_ + Us{durationMs} * 1000, durationMs != 0});
+}
+
+void Receiver::ClearSignals() {
+    Advance();
+    signals_.clear();
+}
+
+bool Receiver::HasSignal(double freqHz) {
+    Advance();
+    return SignalAt(freqHz, 1.0, now_);
+}
+
+bool Receiver::SignalAt(double freq, double tolerance, Us t) const {
+    for (const Signal& s : signals_)
+        if (std::fabs(s.freq - freq) < tolerance && (!s.timed || t < s.until))
+            return true;
+    return false;
+}
+
 std::vector<std::string> Receiver::Commands() const {
     std::vector<std::string> out;
     for (const auto& e : log_)

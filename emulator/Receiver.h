@@ -138,28 +138,80 @@ public:
     std::array<std::vector<ServiceRange>, ServiceCount> services{}; // service digit 0-8
     std::array<Slot, IntelCount> intelMemory{};
 
-    // The scan engine's position.
+    // The scan engine's position (read them after Update()).
     ScanKind scan = ScanKind::None;
-    bool paused = false;
-    bool onPriority = false;
+    bool paused = false;     // stopped on a signal
+    bool atEnd = false;      // reported "BE" and waits for the next start command
+    bool onPriority = false; // "BO": listening to the priority channel
     bool up = true;
-    bool scanDelay = false;
+    bool scanDelay = false;  // "AD1"
     int channel = 0;         // memory scan: 1 to 30
     double frequency = 0;    // current or tuned frequency, Hz
     int currentMode = 0;
     bool listeningSkip = false; // "AI1"
 
+    // Brings the receiver up to the present: handshakes, bytes on the wire, the scan engine.
+    void Update() { Advance(); }
+
+    // Engine timings in ms: how long a paused scan waits for the signal to stay away when the
+    // delay is on, and how often the priority channel is looked at.
+    static constexpr std::uint32_t DelayMs = 2000;
+    static constexpr std::uint32_t FiveSecondPauseMs = 5000;
+    static constexpr std::uint32_t PriorityIntervalMs = 2000;
+    static constexpr std::size_t StatusQueueLimit = 64;
+
 private:
-    void Advance();
-    std::string Answer(const std::string& command);
-    void SendLine(const std::string& line, Exchange::Kind kind);
-    void Log(Exchange::Kind kind, const std::string& text);
+    using Us = std::uint64_t; // microseconds of the receiver's own time line
 
     struct Signal {
         double freq;
-        std::uint32_t until; // tick, meaningful when timed
+        Us until; // when timed
         bool timed;
     };
+    struct Byte {
+        Us at; // when it has crossed the wire
+        char c;
+    };
+    enum class CtsFor { None, Command, Status };
+
+    void Advance();
+    void RunUntil(Us t);
+    Us WireTime(std::size_t chars) const;
+    Us TickUs() const;
+    void LineArrived(const std::string& line, Us t);
+    std::string Answer(const std::string& command, Us t);
+    void Transmit(const std::string& line, Exchange::Kind kind, Us t);
+    void Record(Exchange::Kind kind, const std::string& text, Us t);
+    std::uint32_t TickAt(Us t) const;
+    bool SignalAt(double freq, double tolerance, Us t) const;
+    bool IsSkipped(double freq) const;
+
+    // The scan engine.
+    void EngineTick(Us t);
+    bool EngineActive() const;
+    void StopScan();
+    void Emit(const std::string& line);
+    void EmitScan(const std::string& line);
+    int Indicator() const;
+    void StepOn(Us t);
+    enum class Start { Ok, Nothing, End };
+    Start FirstPosition();
+    bool NextPosition();
+    bool PositionUsable() const;
+    double PositionTolerance() const;
+    void Pause(Us t);
+    void Resume(Us t, bool announce);
+    bool CurrentDelay() const;
+    std::string StopLine() const;
+
+    // Commands.
+    std::string StartMemoryScan(const std::string& c, Us t);
+    std::string StartProgramScan(const std::string& c, Us t);
+    std::string StartServiceScan(const std::string& c, Us t);
+    std::string StartIntelScan(const std::string& c, Us t);
+    std::string ReadCommand(const std::string& c) const;
+    std::string WriteCommand(const std::string& c);
+    std::string IntelReply() const;
 
     WireTiming timing_ = WireTiming::Instant;
     bool testMode_ = false;
@@ -171,7 +223,7 @@ private:
     std::string rawReply_;
     bool rawReplySet_ = false;
     std::uint32_t lineErrors_ = 0;
-    std::uint32_t stepMs_ = 50;
+    std::uint32_t stepMs_ = 20;
     std::vector<Signal> signals_;
     std::vector<Exchange> log_;
     std::deque<std::string> status_;
@@ -181,11 +233,40 @@ private:
     bool rts_ = false;
     bool dtr_ = false;
     bool cts_ = false;
-    std::uint32_t now_ = 0;
-    std::string rxLine_;   // command bytes received so far
-    std::string tx_;       // bytes on the wire towards the program
-    std::size_t txRead_ = 0;
-    std::uint32_t txStart_ = 0;
+    CtsFor ctsFor_ = CtsFor::None;
+    Us ctsRiseAt_ = 0;
+    bool ctsRisePending_ = false;
+    Us ctsFallAt_ = 0;
+    bool ctsFallPending_ = false;
+    bool commandArmed_ = false; // CTS answered RTS: the next line is a command to answer
+    bool statusArmed_ = false;  // CTS answered the DTR drop
+
+    std::uint32_t baseTick_ = 0; // tick at time line 0
+    std::uint32_t lastTick_ = 0;
+    Us now_ = 0;
+    Us processedUntil_ = 0; // everything due up to here has been handled
+    std::deque<Byte> rx_;  // towards the receiver, not yet arrived
+    Us rxFree_ = 0;        // when the wire towards the receiver is free again
+    std::string rxLine_;   // command bytes arrived so far
+    std::deque<Byte> tx_;  // towards the program
+    Us txFree_ = 0;
+
+    // Engine state beyond the public fields.
+    Us nextTick_ = 0;
+    Us pausedAt_ = 0;
+    Us signalGoneAt_ = 0;
+    bool signalGone_ = false;
+    Us priorityGoneAt_ = 0;
+    bool priorityGone_ = false;
+    Us nextPriorityCheck_ = 0;
+    bool justStarted_ = false;
+    bool nothingToScan_ = false; // the scan has no usable position: it sits and reports nothing
+    double savedFrequency_ = 0;  // where "AI0" goes back to
+    int savedMode_ = 0;
+    std::array<Slot, ChannelsPerPage + 1> scanPage_{}; // the page sent with "AJ01"
+    Band scanBand_{};
+    int scanService_ = 0;
+    std::size_t rangeIndex_ = 0;
 };
 
 } // namespace emulator

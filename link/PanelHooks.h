@@ -17,6 +17,9 @@ struct PanelHooks {
     // Link failure reporting of the panel.
     std::function<void()> CommError;
     std::function<void()> CommError2;
+    // The scanning picture CpicScanning shows image (1 to 15) of the scanning strip of display
+    // pattern; repaintNow paints it at once, since the link's wait loops run no event loop.
+    std::function<void(int pattern, int image, bool repaintNow)> ShowScanningImage;
 };
 
 // The one instance, filled in by the panel.

@@ -5,7 +5,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -37,21 +36,6 @@ QList<QWidget*> LoadedWindows(const QString& name) {
             found.append(window);
     return found;
 }
-
-// Refuses a close the user asks for while letting the program's own close() through.
-class CloseCommandFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Close && event->spontaneous()) {
-            event->ignore();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // The down-arrow key drops the list instead of moving the selection.
 class ExtendedUiFilter : public QObject {
@@ -117,7 +101,6 @@ void DisableCloseMenu(QWidget* window) {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags &= ~Qt::WindowCloseButtonHint;
     window->setWindowFlags(flags);
-    window->installEventFilter(new CloseCommandFilter(window));
     // Changing the flags hides a shown window; bring it back as it was.
     if (visible)
         window->show();

@@ -34,8 +34,8 @@ void StopAllButtonDown();
 // True when a loaded (existing top-level) window has exactly this objectName.
 bool IsFormLoaded(const QString& name);
 
-// Greys the window's close command: the title bar's close button goes and a close asked by the
-// user (window manager, Alt+F4) is refused; close() from the program still works.
+// Takes the close command off the window's title bar. There is no system menu here, and a
+// window manager's own close key still reaches the window.
 void DisableCloseMenu(QWidget* window);
 void SelectAllText(QLineEdit* box);
 // The list drops with the down-arrow key.

@@ -1,0 +1,49 @@
+// One running program per user and main window caption: the first instance listens on a local
+// socket named after its caption; a later one finds it there and asks it to come to the front.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+class QWidget;
+
+namespace platform::forms {
+
+// The socket name for a caption: the caption and the user's id, so users never meet.
+QString InstanceServerName(const QString& caption);
+
+// A live first instance that listens for the caption, connected; null when there is none.
+// The caller owns the socket.
+QLocalSocket* FindPrevInstanceWindow(const QString& caption);
+
+// Asks the instance found by FindPrevInstanceWindow to come to the front. True when the request
+// was delivered. The second instance ends either way.
+bool ActivatePrevInstance(const QString& caption);
+
+// The first instance's side: listens for the window's caption and, on an "activate" request from
+// the same user, brings the window to the front and restores it. Anything else is dropped.
+class InstanceListener : public QObject {
+    Q_OBJECT
+public:
+    explicit InstanceListener(QWidget* window);
+    // Starts listening; a socket left behind by an instance that died is removed first, only
+    // once a connect attempt has found no live instance behind it.
+    bool Listen(const QString& caption);
+
+signals:
+    void Activated();
+
+private:
+    void Accept();
+    void Read(QLocalSocket* socket);
+
+    QWidget* window_;
+    QLocalServer* server_ = nullptr;
+};
+
+// Brings a window to the front and, when that worked, restores it from minimised.
+void BringToFront(QWidget* window);
+
+} // namespace platform::forms

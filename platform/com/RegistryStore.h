@@ -1,0 +1,48 @@
+// Our registry store: keys with named text values, kept in one text file.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform::com {
+
+// The file the store lives in: $TARNVALE_COM_REGISTRY when set, else "ComRegistry.ini" beside
+// the running executable (the program folder).
+QString RegistryPath();
+
+// Keys are paths with "\" between parts, compared without regard to letter case as the
+// registry does; the value named "" is the key's default value.
+class RegistryStore {
+public:
+    explicit RegistryStore(QString path = RegistryPath());
+
+    // A missing file is an empty store. False when the file exists but cannot be read.
+    bool Load();
+    // Writes the whole store at once (a temporary file renamed over the old one).
+    bool Save() const;
+
+    std::optional<QString> Value(const QString& key, const QString& name = {}) const;
+    void SetValue(const QString& key, const QString& name, const QString& value);
+    bool HasKey(const QString& key) const;
+    // Removes the key and every key under it; false when there was none.
+    bool RemoveTree(const QString& key);
+    QStringList Keys() const;
+
+    const QString& Path() const { return path_; }
+
+private:
+    struct Key {
+        QString name;                  // as first written
+        QMap<QString, QString> values; // value name -> text
+    };
+    QString path_;
+    QMap<QString, Key> keys_; // lower-case path -> key
+};
+
+// For tests: saving fails while the store holds a key under this prefix (empty: never).
+void SetRegistryWriteFailurePrefix(const QString& prefix);
+
+} // namespace platform::com

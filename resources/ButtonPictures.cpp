@@ -30,7 +30,7 @@ Face FaceOf(Look look, bool green) {
                     QColor(130, 220, 120), QColor(12, 14, 12)};
         case Look::Disabled:
             return {QColor(150, 164, 150), QColor(122, 134, 122), QColor(176, 188, 176),
-                    QColor(104, 114, 104), QColor(40, 42, 40)};
+                    QColor(104, 114, 104), QColor(24, 26, 24)};
         }
     }
     switch (look) {
@@ -44,7 +44,7 @@ Face FaceOf(Look look, bool green) {
         break;
     }
     return {QColor(168, 170, 172), QColor(150, 152, 155), QColor(186, 188, 190),
-            QColor(128, 130, 134), QColor(40, 41, 44)};
+            QColor(128, 130, 134), QColor(24, 25, 27)};
 }
 
 // Centre of the button's face in its image.

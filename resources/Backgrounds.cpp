@@ -141,8 +141,8 @@ void Grille(QPainter& p) {
         p.drawRect(QRectF(slot.x() + 1.5, slot.bottom(), slot.width() - 3, 0.8));
     }
     p.restore();
-    ps::Text(p, QRect(6, 391, 96, 16), QStringLiteral("KORVEL"), 11, true, QColor(168, 172, 178),
-             Qt::AlignCenter, 160);
+    ps::Text(p, QRect(4, 392, 100, 14), QStringLiteral("25 - 1300 MHz"), 9, true,
+             QColor(168, 172, 178), Qt::AlignCenter, 110);
 }
 
 // The display window: a black bezel, a sunken edge and the face in the pattern's colours.

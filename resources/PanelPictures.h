@@ -43,7 +43,10 @@ const QPixmap& NumberTitle(int pattern);    // 69 x 10 (69 x 9 in patterns 3 and
 const QPixmap& PauseIconUss(int pattern);   // 134 x 41, Pause Time, until the signal stops
 const QPixmap& PauseIcon5Sec(int pattern);  // 134 x 41, Pause Time, five seconds
 
-// The seventeen pictures of the seven front-panel buttons, named as in the picture holder.
+// The seventeen pictures of the seven front-panel buttons, named as in the picture holder. Each is
+// the size of its image control; the button's face covers exactly its hot area's region (right
+// and bottom polygon edges outside) with a dark rim just around it, and everything beyond the rim
+// is transparent, so the body of the background shows through.
 enum class ButtonPic : int {
     Start,              // Scan released in a tune mode, lettered START; 51 x 51
     StartDown,          // pressed
@@ -75,8 +78,9 @@ enum class ScanLook : int {
 };
 const QPixmap& ScanKindPicture(ScanKind kind, ScanLook look);
 
-// The black-and-white mask pictures of the buttons: black (0) inside, white outside, aligned
-// with the hot area's top-left corner. Format QImage::Format_Mono, colour table {black, white}.
+// The black-and-white mask pictures of the buttons: black (0) inside, white outside, read at the
+// hot area's own pixels. Each is its shape painted with its outline; the shared small-button mask
+// is the silhouette of the 35 x 18 small-button picture. Format_Mono, colour table {black, white}.
 enum class Mask : int {
     ScanBkWh,     // 39 x 39
     MinusBkwh,    // 39 x 18

@@ -1,17 +1,26 @@
 // The program's start.
 #include "panel/AppMain.h"
 
-#include "link/Debug.h"
+#include "link/AppPath.h"
+#include "link/Globals.h"
+#include "link/Tables.h"
+#include "panel/ColorPatterns.h"
+#include "panel/EnableTable.h"
+#include "panel/LastStatFile.h"
+#include "panel/ModeRefresh.h"
+#include "panel/frmMain.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int RunTarnvale(int argc, char** argv) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Korvel Scanning Receiver Controller MAIN MENU"));
-    window.resize(599, 411);
-    window.show();
-    ShowTraceWindowIfAsked(argc, argv);
+    InitAppPath();
+    InitNameTables();
+    InitBandData();
+    InitEnableTable();
+    InitColorPatterns();
+    InitLastStat(LastStat);
+    frmMain window;
+    EnterPanelMode(window, ModeNoScanner);
     return app.exec();
 }

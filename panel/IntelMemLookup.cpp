@@ -1,0 +1,11 @@
+// Lookup in IntelMemCache.
+#include "panel/IntelMemLookup.h"
+
+#include "link/Globals.h"
+
+int GetIntelMemNo(double freq) {
+    for (int n = 1; n <= IntelMemSize; ++n)
+        if (IntelMemCache.Freq[n] == freq)
+            return n;
+    return 0;
+}

@@ -1,0 +1,31 @@
+// What each of the panel list's twenty rows shows for memory pages, program bands and services:
+// pure results from the record, applied to the window by the list fills.
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+constexpr int PanelListRows = 20;
+
+struct ListRow {
+    bool shown = false;
+    QString caption;              // label text of the title
+    std::uint32_t numberColor = 0; // colour references
+    std::uint32_t titleColor = 0;
+    bool opaque = false;          // the current entry has a filled title background
+    std::uint32_t backColor = 0;
+};
+using ListRows = std::array<ListRow, PanelListRows + 1>; // rows 1 to 20, [0] unused
+
+// Colours of a row: current entry, else selected or not.
+ListRow RowLook(int pattern, bool current, bool selected);
+
+ListRows PageTitleRows(int pattern);    // pages with a receivable channel, current MemScanPage
+ListRows BandTitleRows(int pattern);    // all 20 bands, current PrgScanBand
+ListRows ServiceTitleRows(int pattern); // the 9 services, current ServScanService
+
+// The caption of a list title: two blanks and the name, as label text.
+QString ListTitleCaption(const QString& name);
+// A stored 20-character title: the text padded with blanks to its full width.
+QString StoredTitle(const QString& title);

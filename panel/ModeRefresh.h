@@ -1,0 +1,13 @@
+// The one sequence that enters a panel mode and redraws the window for it.
+#pragma once
+
+#include "link/Types.h"
+
+class frmMain;
+
+// InitControlsByMode, SetScanButtonPictures, SetBalloonHelp, DispMainPicture for CurPanelMode.
+void ModeRefresh(frmMain& f);
+
+// CurPanelMode := mode; RestoreMode := mode for run and tune modes (ScanKind too for run modes);
+// then ModeRefresh. The scan-pause entries and No Scanner and Power Off set only the mode.
+void EnterPanelMode(frmMain& f, PanelMode mode);

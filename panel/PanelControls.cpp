@@ -1,0 +1,121 @@
+// Drawing and sizing of the panel's small control kinds.
+#include "panel/PanelControls.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+PanelLabel::PanelLabel(QWidget* parent, const QString& name, bool autoSize)
+    : QLabel(parent), autoSize_(autoSize) {
+    setObjectName(name);
+    setAutoFillBackground(false);
+    setMargin(0);
+    setIndent(0);
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+void PanelLabel::SetCaption(const QString& text) {
+    setText(text);
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+void PanelLabel::SetForeColor(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colour);
+    setPalette(pal);
+}
+
+QColor PanelLabel::ForeColor() const { return palette().color(QPalette::WindowText); }
+
+void PanelLabel::SetBackColor(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void PanelLabel::SetTransparent() { setAutoFillBackground(false); }
+
+QColor PanelLabel::BackColor() const { return palette().color(QPalette::Window); }
+
+PanelImage::PanelImage(QWidget* parent, const QString& name) : QLabel(parent) {
+    setObjectName(name);
+    setMargin(0);
+    setAutoFillBackground(false);
+}
+
+void PanelImage::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    setPixmap(picture);
+    if (!picture.isNull())
+        resize(picture.size());
+}
+
+ThreeDButton::ThreeDButton(QWidget* parent, const QString& name, const QString& caption)
+    : QPushButton(caption, parent) {
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ThreeDButton::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void ThreeDButton::SetForeColor(const QColor& colour) {
+    fore_ = colour;
+    foreSet_ = true;
+    update();
+}
+
+void ThreeDButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const QColor face(192, 192, 192);
+    p.fillRect(r, face);
+    const bool raised = isEnabled() && !isDown();
+    const QColor light = raised ? QColor(255, 255, 255) : QColor(128, 128, 128);
+    const QColor dark = raised ? QColor(64, 64, 64) : QColor(255, 255, 255);
+    const QColor mid(128, 128, 128);
+    // Outer bevel, then the inner shadow of a raised button.
+    p.setPen(light);
+    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+    p.setPen(dark);
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    if (raised) {
+        p.setPen(mid);
+        p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
+    const int shift = isDown() ? 1 : 0;
+    if (!picture_.isNull()) {
+        const QPoint at((width() - picture_.width()) / 2 + shift, (height() - picture_.height()) / 2 + shift);
+        p.drawPixmap(at, picture_);
+    } else if (!text().isEmpty()) {
+        p.setFont(font());
+        p.setPen(isEnabled() || foreSet_ ? fore_ : QColor(128, 128, 128));
+        p.drawText(r.translated(shift, shift), Qt::AlignCenter, text());
+    }
+    if (hasFocus() && picture_.isNull()) {
+        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+PanelSurface::PanelSurface(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("PanelSurface")); }
+
+void PanelSurface::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PanelSurface::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (picture_.isNull())
+        p.fillRect(rect(), QColor(64, 64, 64));
+    else
+        p.drawPixmap(0, 0, picture_);
+}

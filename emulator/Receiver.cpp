@@ -300,7 +300,8 @@ bool Receiver::SignalAt(double freq, double tolerance, Us t) const {
     return false;
 }
 
-std::vector<std::string> Receiver::Commands() const {
+std::vector<std::string> Receiver::Commands() {
+    Advance();
     std::vector<std::string> out;
     for (const auto& e : log_)
         if (e.kind == Exchange::Kind::Command)

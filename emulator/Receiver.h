@@ -119,10 +119,13 @@ public:
     void ClearSignals();
     bool HasSignal(double freqHz);
 
-    // Everything that crossed the link, in order.
-    const std::vector<Exchange>& Log() const { return log_; }
+    // Everything that crossed the link up to now, in order.
+    const std::vector<Exchange>& Log() {
+        Advance();
+        return log_;
+    }
     void ClearLog() { log_.clear(); }
-    std::vector<std::string> Commands() const;
+    std::vector<std::string> Commands();
     // Status lines produced and not yet collected.
     std::size_t PendingStatusLines() const { return status_.size(); }
 

@@ -144,18 +144,23 @@ bool Receiver::NextPosition() {
     const int dir = up ? 1 : -1;
     switch (scan) {
     case ScanKind::None: return false;
-    case ScanKind::Memory:
-        for (;;) {
-            channel += dir;
-            if (channel < 1 || channel > ChannelsPerPage) {
-                channel = std::clamp(channel, 1, ChannelsPerPage);
-                return false;
-            }
-            frequency = scanPage_[static_cast<std::size_t>(channel)].freq;
-            currentMode = scanPage_[static_cast<std::size_t>(channel)].mode;
+    case ScanKind::Memory: {
+        // Past the end the receiver stays on the last channel it scanned.
+        const int from = channel;
+        const double fromFreq = frequency;
+        const int fromMode = currentMode;
+        for (int ch = from + dir; ch >= 1 && ch <= ChannelsPerPage; ch += dir) {
+            channel = ch;
+            frequency = scanPage_[static_cast<std::size_t>(ch)].freq;
+            currentMode = scanPage_[static_cast<std::size_t>(ch)].mode;
             if (PositionUsable())
                 return true;
         }
+        channel = from;
+        frequency = fromFreq;
+        currentMode = fromMode;
+        return false;
+    }
     case ScanKind::Program: {
         const double step = wire::StepHz(scanBand_.step);
         for (;;) {

@@ -1,0 +1,444 @@
+// The emulated receiver through its port side: handshakes, the command table, transfers,
+// the scan engine's status lines and the injected faults, all on the manual clock.
+#include "HostSide.h"
+
+#include "emulator/Receiver.h"
+#include "platform/clock/Clock.h"
+#include "platform/serial/SerialDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+using emulator::Receiver;
+using emulator::ReplyFault;
+using hostside::Session;
+using hostside::Status;
+using hostside::Wait;
+namespace clk = platform::clock;
+
+namespace {
+
+constexpr double MHz = 1e6;
+
+std::string F8(double hz) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%08lld", static_cast<long long>(hz / 100 + 0.5));
+    return b;
+}
+
+// "AJ01" with the given channels (frequency, delay); the rest empty.
+std::string MemoryScan(const std::vector<std::pair<double, int>>& channels, int start = 1,
+                       bool up = true) {
+    std::string c = "AJ01";
+    for (int i = 0; i < 30; ++i) {
+        const auto ch = i < static_cast<int>(channels.size()) ? channels[static_cast<std::size_t>(i)]
+                                                              : std::pair<double, int>{0, 0};
+        c += "F" + F8(ch.first) + "M0D" + std::to_string(ch.second);
+    }
+    char p[8];
+    std::snprintf(p, sizeof p, "P%02d", start);
+    return c + p + (up ? "AS1" : "AS0");
+}
+
+class ReceiverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        clk::SetManual(true);
+        rx = std::make_unique<Receiver>();
+        rx->Attach();
+        rx->SetDtr(true); // DTR rests on between exchanges
+    }
+    void TearDown() override { clk::Reset(); }
+
+    void PowerOn() { ASSERT_EQ(Session(*rx, "AP1"), "OK"); }
+
+    // Collects status lines for ms milliseconds, one collection every 100 ms.
+    std::vector<std::string> Collect(unsigned ms) {
+        std::vector<std::string> lines;
+        for (unsigned t = 0; t < ms; t += 100) {
+            const std::string line = Status(*rx);
+            if (!line.empty())
+                lines.push_back(line);
+            Wait(100);
+        }
+        return lines;
+    }
+
+    std::unique_ptr<Receiver> rx;
+};
+
+// --- handshakes ---------------------------------------------------------------------------
+
+TEST_F(ReceiverTest, CommandHandshakeRaisesCtsOnRtsAndDropsItWithRts) {
+    EXPECT_FALSE(rx->Cts());
+    rx->SetRts(true);
+    EXPECT_TRUE(rx->Cts());
+    rx->SetRts(false);
+    EXPECT_FALSE(rx->Cts());
+    EXPECT_EQ(Session(*rx, "AC"), "BT0");
+}
+
+TEST_F(ReceiverTest, LineWithoutHandshakeIsNotAnswered) {
+    const std::string data = "AC\r";
+    rx->Receive(data.data(), data.size());
+    Wait(50);
+    EXPECT_EQ(rx->Available(), 0u);
+    ASSERT_EQ(rx->Commands().size(), 1u); // recorded all the same
+    EXPECT_EQ(rx->Commands()[0], "AC");
+}
+
+TEST_F(ReceiverTest, StatusCollectionWithNothingWaitingDropsCtsAndSendsNothing) {
+    PowerOn();
+    EXPECT_EQ(Status(*rx), "");
+    EXPECT_FALSE(rx->Cts());
+}
+
+TEST_F(ReceiverTest, StatusLineGoesOutOnTheDtrPulseOnly) {
+    PowerOn();
+    rx->QueueStatusLine("BR");
+    Wait(10);
+    EXPECT_EQ(rx->Available(), 0u);
+    EXPECT_EQ(Status(*rx), "BR");
+    EXPECT_EQ(Status(*rx), "");
+}
+
+TEST_F(ReceiverTest, LateAndMissingCtsAndDsrOff) {
+    rx->SetCtsDelayMs(300);
+    rx->SetRts(true);
+    Wait(299);
+    EXPECT_FALSE(rx->Cts());
+    Wait(1);
+    EXPECT_TRUE(rx->Cts());
+    rx->SetRts(false);
+
+    rx->SetCtsDelayMs(0);
+    rx->SetNoCts(true);
+    EXPECT_EQ(Session(*rx, "AC"), "<no CTS>");
+    rx->SetNoCts(false);
+
+    rx->SetDsr(false);
+    EXPECT_FALSE(rx->Dsr());
+    EXPECT_EQ(Session(*rx, "AC"), "<no CTS>");
+    rx->SetDsr(true);
+
+    rx->SetCtsStuck(true);
+    EXPECT_TRUE(rx->Cts());
+}
+
+// --- the command table --------------------------------------------------------------------
+
+struct CommandCase {
+    const char* command;
+    std::string reply;
+};
+
+class CommandTableTest : public ReceiverTest, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(CommandTableTest, AnswersAsTheReceiverDoes) {
+    PowerOn();
+    EXPECT_EQ(Session(*rx, GetParam().command), GetParam().reply);
+}
+
+const std::string EmptyIntel = "BW40" + [] {
+    std::string s;
+    for (int i = 0; i < 10; ++i)
+        s += "F00000000M0";
+    return s;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandTableTest,
+    ::testing::Values(CommandCase{"AC", "BT0"}, CommandCase{"AF0", "OK"}, CommandCase{"AF1", "OK"},
+                      CommandCase{"AO0", "OK"}, CommandCase{"AO1F01625500M0D1", "OK"},
+                      CommandCase{"AR40", EmptyIntel}, CommandCase{"AP1", "OK"},
+                      CommandCase{"AA0", "OK"}, CommandCase{"AA1", "OK"}, CommandCase{"AS0", "OK"},
+                      CommandCase{"AS1", "OK"}, CommandCase{"AJ00", "BCP01"},
+                      CommandCase{"AJ10", "BCF00000000M0"}, CommandCase{"AJ20", "BCF00000000M0"},
+                      CommandCase{"AJ30", "BCF00000000M0" + EmptyIntel},
+                      CommandCase{"AJ31D0AS1", EmptyIntel},
+                      CommandCase{"AJ21N0D0AS1", "BSL01624000U01625500M0"},
+                      CommandCase{"AJ11L01440000U01480000M0S0D0F01440000AS1", "OK"},
+                      CommandCase{"ATF01625500M0I1", "OK"}, CommandCase{"ATF00000000M0I0", "OK"},
+                      CommandCase{"AK1F01625500", "OK"}, CommandCase{"AK0F01625500", "OK"},
+                      CommandCase{"AE1P07", "OK"}, CommandCase{"AE0P30", "OK"},
+                      CommandCase{"AD1", "OK"}, CommandCase{"AD0", "OK"},
+                      CommandCase{"AI1F01625500M0", "OK"}, CommandCase{"AI0", "OK"},
+                      CommandCase{"AW20L01440000U01480000M0S2", "OK"},
+                      CommandCase{"AR30000", "BW30L01624000U01625500M0S3"},
+                      CommandCase{"AR30002", "BW30L01632750M0S3"}, CommandCase{"AR30003", "BF"},
+                      CommandCase{"AR0 ", "BX"}, CommandCase{"AE1P31", "BX"},
+                      CommandCase{"AK1F0162550", "BX"}, CommandCase{"AK1F00000100", "BX"},
+                      CommandCase{"ATF0162550XM0I1", "BX"}, CommandCase{"AJ01", "BX"},
+                      CommandCase{"ZZ", "BX"}, CommandCase{"A", "BX"}));
+
+TEST_F(ReceiverTest, GreetingInTestMode) {
+    rx->SetTestMode(true);
+    EXPECT_EQ(Session(*rx, "AC"), "BT1");
+}
+
+TEST_F(ReceiverTest, StopPositionOfPowerOffFollowsTheScanKind) {
+    PowerOn();
+    ASSERT_EQ(Session(*rx, MemoryScan({{150 * MHz, 0}, {151 * MHz, 0}}, 2)), "OK");
+    Wait(50);
+    EXPECT_EQ(Session(*rx, "AP0"), "BCP02");
+    EXPECT_FALSE(rx->power);
+    PowerOn();
+    ASSERT_EQ(Session(*rx, "ATF01625500M2I1"), "OK");
+    EXPECT_EQ(Session(*rx, "AP0"), "BCF01625500M2");
+}
+
+// --- transfers ----------------------------------------------------------------------------
+
+TEST_F(ReceiverTest, MemoryPageWrittenIsReadBack) {
+    std::string write = "AW03";
+    std::string expected = "BW03";
+    for (int ch = 1; ch <= 30; ++ch) {
+        const double f = (ch % 3 == 0) ? 0 : (400 + ch) * MHz;
+        const int mode = ch % 3;
+        const int delay = ch % 2;
+        write += "F" + F8(f) + "M" + std::to_string(mode) + "S2D" + std::to_string(delay);
+        expected += "F" + F8(f) + "M" + std::to_string(mode) + "D" + std::to_string(delay);
+    }
+    ASSERT_EQ(write.size(), 454u);
+    ASSERT_EQ(Session(*rx, write), "OK");
+    const std::string reply = Session(*rx, "AR03");
+    EXPECT_EQ(reply.size(), 394u);
+    EXPECT_EQ(reply, expected);
+    EXPECT_EQ(rx->memory[3][1].freq, 401 * MHz);
+    EXPECT_EQ(Session(*rx, "AR04").substr(0, 4), "BW04"); // other pages untouched
+    ASSERT_EQ(Session(*rx, "AA0"), "OK");
+    EXPECT_EQ(rx->memory[3][1].freq, 0);
+}
+
+TEST_F(ReceiverTest, SkipBlocksGoToTheWorkingOrTheStoredList) {
+    std::string block;
+    for (int i = 0; i < 10; ++i)
+        block += "F" + F8((120 + i) * MHz) + "M1S0";
+    ASSERT_EQ(Session(*rx, "AW12" + block), "OK");
+    ASSERT_EQ(Session(*rx, "AW57" + block), "OK");
+    EXPECT_EQ(rx->storedSkip[20].freq, 120 * MHz);
+    EXPECT_EQ(rx->workingSkip[70].freq, 120 * MHz);
+    EXPECT_EQ(rx->workingSkip[20].freq, 0);
+    std::string expected = "BW12";
+    for (int i = 0; i < 10; ++i)
+        expected += "F" + F8((120 + i) * MHz) + "M1";
+    EXPECT_EQ(Session(*rx, "AR12"), expected);
+    EXPECT_EQ(Session(*rx, "AW12" + block.substr(1)), "BX");
+}
+
+TEST_F(ReceiverTest, ServiceCoverageEndsWithBfAndRangesTakeTwoNumbers) {
+    rx->services[4] = {{118 * MHz, 136.975 * MHz, 2, 3}, {121.5 * MHz, 0, 2, 11}};
+    EXPECT_EQ(Session(*rx, "AR34000"), "BW34L01180000U01369750M2S3");
+    EXPECT_EQ(Session(*rx, "AR34002"), "BW34L01215000M2SB");
+    EXPECT_EQ(Session(*rx, "AR34003"), "BF");
+    rx->services[4].clear();
+    EXPECT_EQ(Session(*rx, "AR34000"), "BF");
+}
+
+// --- the scan engine ----------------------------------------------------------------------
+
+TEST_F(ReceiverTest, MemoryScanPausesOnASignalResumesWhenItStopsAndReachesTheEnd) {
+    PowerOn();
+    rx->SetSignal(152 * MHz, true, 1000);
+    ASSERT_EQ(Session(*rx, MemoryScan({{150 * MHz, 0}, {0, 0}, {152 * MHz, 0}, {153 * MHz, 0}})), "OK");
+    const auto lines = Collect(2000);
+    EXPECT_EQ(lines, (std::vector<std::string>{"BPP03", "BR", "BE"}));
+    EXPECT_TRUE(rx->atEnd);
+}
+
+TEST_F(ReceiverTest, MemoryScanSkipsSkipFrequenciesAndHonoursTheChannelDelay) {
+    PowerOn();
+    ASSERT_EQ(Session(*rx, "AK1F01500000"), "OK");
+    rx->SetSignal(150 * MHz, true);
+    rx->SetSignal(152 * MHz, true, 500);
+    ASSERT_EQ(Session(*rx, MemoryScan({{150 * MHz, 0}, {152 * MHz, 1}})), "OK");
+    EXPECT_EQ(Collect(400), (std::vector<std::string>{"BPP02"}));
+    // The signal stops at 0.5 s; with the delay on the scan waits two seconds more.
+    EXPECT_EQ(Collect(2000), (std::vector<std::string>{}));
+    EXPECT_EQ(Collect(600), (std::vector<std::string>{"BR", "BE"}));
+}
+
+TEST_F(ReceiverTest, FiveSecondPauseResumesWhileTheSignalGoesOn) {
+    PowerOn();
+    ASSERT_EQ(Session(*rx, "AF1"), "OK");
+    rx->SetSignal(151 * MHz, true);
+    ASSERT_EQ(Session(*rx, MemoryScan({{151 * MHz, 0}, {153 * MHz, 0}})), "OK");
+    EXPECT_EQ(Collect(4900), (std::vector<std::string>{"BPP01"}));
+    EXPECT_EQ(Collect(500), (std::vector<std::string>{"BR", "BE"}));
+}
+
+TEST_F(ReceiverTest, DirectionCommandResumesAPausedScanWithoutAStatusLine) {
+    PowerOn();
+    rx->SetSignal(152 * MHz, true);
+    ASSERT_EQ(Session(*rx, MemoryScan({{150 * MHz, 0}, {152 * MHz, 0}, {153 * MHz, 0}}, 3, false)), "OK");
+    EXPECT_EQ(Collect(300), (std::vector<std::string>{"BPP02"}));
+    ASSERT_EQ(Session(*rx, "AS0"), "OK");
+    EXPECT_EQ(Collect(300), (std::vector<std::string>{"BE"}));
+    EXPECT_EQ(rx->channel, 1);
+}
+
+TEST_F(ReceiverTest, EmptyPageScansSilently) {
+    PowerOn();
+    ASSERT_EQ(Session(*rx, MemoryScan({})), "OK");
+    EXPECT_EQ(Collect(1000), (std::vector<std::string>{}));
+}
+
+TEST_F(ReceiverTest, ProgramScanPutsTheIndicatorInFrontAndEndsAtTheBandEdge) {
+    PowerOn();
+    // 144 to 144.1 MHz in 10 kHz steps: 11 positions, the signal at 144.05 (indicator 5).
+    rx->SetSignal(144.05 * MHz, true, 300);
+    ASSERT_EQ(Session(*rx, "AJ11L01440000U01441000M0S1D0F01440000AS1"), "OK");
+    EXPECT_EQ(Collect(1000), (std::vector<std::string>{"BI5BPF01440500M0", "BI5BR", "BI9BE"}));
+    ASSERT_EQ(Session(*rx, "AJ11L01440000U01441000M0S1D0F01441000AS0"), "OK");
+    EXPECT_EQ(Collect(1000), (std::vector<std::string>{"BI0BE"}));
+    EXPECT_EQ(Session(*rx, "AJ10"), "BCF01440000M0");
+}
+
+TEST_F(ReceiverTest, ServiceScanGoesThroughEveryRangeOfTheService) {
+    PowerOn();
+    rx->services[3] = {{156.050 * MHz, 156.100 * MHz, 0, 3}, {161.600 * MHz, 0, 1, 3}};
+    rx->SetSignal(161.6 * MHz, true);
+    EXPECT_EQ(Session(*rx, "AJ21N3D0AS1"), "BSL01560500U01561000M0");
+    const auto lines = Collect(300);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "BI9BPF01616000M1");
+    EXPECT_EQ(Session(*rx, "AJ20"), "BCF01616000M1");
+}
+
+TEST_F(ReceiverTest, IntelligentScanGoesRoundWithoutAnEnd) {
+    PowerOn();
+    rx->intelMemory[0] = {145 * MHz, 0, 0, 0};
+    rx->intelMemory[4] = {435 * MHz, 2, 0, 0};
+    rx->SetSignal(435 * MHz, true, 150);
+    const std::string reply = Session(*rx, "AJ31D0AS1");
+    EXPECT_EQ(reply.substr(0, 15), "BW40F01450000M0");
+    EXPECT_EQ(Collect(2000), (std::vector<std::string>{"BPF04350000M2", "BR"}));
+    EXPECT_FALSE(rx->atEnd);
+    const std::string stop = Session(*rx, "AJ30");
+    EXPECT_EQ(stop.size(), 127u);
+    EXPECT_EQ(stop.substr(13, 4), "BW40");
+}
+
+TEST_F(ReceiverTest, PriorityChannelIsVisitedAndLeft) {
+    PowerOn();
+    ASSERT_EQ(Session(*rx, "AO1F04600000M0D0"), "OK");
+    ASSERT_EQ(Session(*rx, "ATF01625500M0I1"), "OK");
+    EXPECT_EQ(Status(*rx), "BCF01625500M0"); // the tuned frequency
+    rx->SetSignal(460 * MHz, true, 1000);
+    auto lines = Collect(3000);
+    EXPECT_EQ(lines, (std::vector<std::string>{"BO", "BCF01625500M0"}));
+
+    // During a program scan the lines carry the indicator. The watch looks every 2 s.
+    rx->SetSignal(460 * MHz, true, 2500);
+    ASSERT_EQ(Session(*rx, "AJ11L01440000U01480000M0S0D0F01440000AS1"), "OK");
+    lines = Collect(4000);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 2), "BI");
+    EXPECT_EQ(lines[0].substr(3), "BO");
+    EXPECT_EQ(lines[1].substr(3), "BR");
+}
+
+TEST_F(ReceiverTest, ListeningToASkipFrequencySendsOnlyItsFrequency) {
+    PowerOn();
+    rx->SetSignal(151 * MHz, true);
+    ASSERT_EQ(Session(*rx, MemoryScan({{151 * MHz, 0}})), "OK");
+    Wait(100);
+    ASSERT_EQ(Session(*rx, "AI1F01520000M1"), "OK");
+    EXPECT_EQ(Collect(1000), (std::vector<std::string>{"BCF01520000M1"}));
+    ASSERT_EQ(Session(*rx, "AI0"), "OK");
+}
+
+TEST_F(ReceiverTest, PoweredOffReceiverScansNothing) {
+    ASSERT_EQ(Session(*rx, MemoryScan({{151 * MHz, 0}})), "OK");
+    rx->SetSignal(151 * MHz, true);
+    EXPECT_EQ(Collect(500), (std::vector<std::string>{}));
+}
+
+// --- faults -------------------------------------------------------------------------------
+
+struct FaultCase {
+    ReplyFault fault;
+    std::string bytes; // what reaches the program for "AC"
+};
+
+class ReplyFaultTest : public ReceiverTest, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(ReplyFaultTest, NextReplyIsSpoiledOnceOnly) {
+    rx->InjectReplyFault(GetParam().fault);
+    rx->SetRts(true);
+    const std::string data = "AC\r";
+    rx->Receive(data.data(), data.size());
+    rx->SetRts(false);
+    char buffer[64];
+    const std::size_t n = rx->Take(buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, n), GetParam().bytes);
+    EXPECT_EQ(Session(*rx, "AC"), "BT0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ReplyFaultTest,
+                         ::testing::Values(FaultCase{ReplyFault::None, "BT0\r"},
+                                           FaultCase{ReplyFault::NoReply, ""},
+                                           FaultCase{ReplyFault::Wrong, "BX\r"},
+                                           FaultCase{ReplyFault::Short, "BT\r"},
+                                           FaultCase{ReplyFault::Long, "BT0X\r"},
+                                           FaultCase{ReplyFault::NoCr, "BT0"}));
+
+TEST_F(ReceiverTest, RawReplyAndLineErrorsAndStatusFaults) {
+    rx->SetNextRawReply("OK\rBR\r");
+    EXPECT_EQ(Session(*rx, "AF0"), "OK");
+    std::string line;
+    EXPECT_TRUE(hostside::ReadLine(*rx, line));
+    EXPECT_EQ(line, "BR");
+
+    rx->InjectLineErrors(platform::serial::ErrParity | platform::serial::ErrFrame);
+    EXPECT_EQ(rx->TakeLineErrors(), platform::serial::ErrParity | platform::serial::ErrFrame);
+    EXPECT_EQ(rx->TakeLineErrors(), 0u);
+
+    PowerOn();
+    rx->QueueStatusLine("BR");
+    rx->InjectReplyFault(ReplyFault::Long);
+    EXPECT_EQ(Status(*rx), "BRX");
+}
+
+// --- record and wire timing ---------------------------------------------------------------
+
+TEST_F(ReceiverTest, RecordsEveryExchangeInOrder) {
+    PowerOn();
+    rx->ClearLog();
+    Session(*rx, "AC");
+    rx->QueueStatusLine("BR");
+    Status(*rx);
+    const auto& log = rx->Log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].kind, emulator::Exchange::Kind::Command);
+    EXPECT_EQ(log[0].text, "AC");
+    EXPECT_EQ(log[1].kind, emulator::Exchange::Kind::Reply);
+    EXPECT_EQ(log[1].text, "BT0");
+    EXPECT_EQ(log[2].kind, emulator::Exchange::Kind::Status);
+    EXPECT_EQ(log[2].text, "BR");
+}
+
+TEST_F(ReceiverTest, WireTimingSpendsOnePointTwoFiveMsPerCharacter) {
+    rx->SetWireTiming(emulator::WireTiming::Baud9600);
+    rx->SetRts(true);
+    ASSERT_TRUE(rx->Cts());
+    const std::string data = "AF0\r"; // arrives after 5 ms
+    rx->Receive(data.data(), data.size());
+    rx->SetRts(false);
+    Wait(4);
+    EXPECT_EQ(rx->Commands().size(), 0u);
+    Wait(1);
+    EXPECT_EQ(rx->Commands().size(), 1u);
+    // "OK" and CR: 1.25, 2.5 and 3.75 ms after the command's CR.
+    EXPECT_EQ(rx->Available(), 0u);
+    Wait(1);
+    EXPECT_EQ(rx->Available(), 0u);
+    Wait(2);
+    EXPECT_EQ(rx->Available(), 2u);
+    Wait(1);
+    EXPECT_EQ(rx->Available(), 3u);
+}
+
+} // namespace

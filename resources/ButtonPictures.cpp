@@ -2,7 +2,6 @@
 #include "resources/PictureDrawing.h"
 #include "resources/PictureStyle.h"
 
-#include <QPainterPath>
 
 namespace picturedrawing {
 

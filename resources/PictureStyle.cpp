@@ -52,14 +52,6 @@ QImage Filled(int width, int height, const QColor& colour) {
     return img;
 }
 
-QFont Sans(double points, bool bold) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
-
 void Text(QPainter& p, const QRect& rect, const QString& text, int pixelSize, bool bold,
           const QColor& colour, int flags, double letterSpacing) {
     QFont f(QStringLiteral("Liberation Sans"));

@@ -38,8 +38,6 @@ QImage Blank(int width, int height);
 // An opaque picture filled with one colour.
 QImage Filled(int width, int height, const QColor& colour);
 
-QFont Sans(double points, bool bold = false);
-
 // Writes text centred in rect, sized by pixels rather than points so it lands the same everywhere.
 void Text(QPainter& p, const QRect& rect, const QString& text, int pixelSize, bool bold,
           const QColor& colour, int flags = Qt::AlignCenter, double letterSpacing = 100.0);

@@ -5,6 +5,7 @@
 #include "link/Debug.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
+#include "link/LineAssembly.h"
 #include "link/LinkErrors.h"
 #include "link/PanelHooks.h"
 #include "link/Parsers.h"
@@ -21,7 +22,6 @@ int ScanAnimFrame = ScanAnimFrameCount;
 namespace {
 
 constexpr int CommandPieceLength = 42;
-constexpr int MaxLineLength = 1024;
 constexpr double WaitLimitSeconds = 60;
 constexpr double GreetingCtsLimitSeconds = 0.2; // the receiver answers "AC" at once or not at all
 constexpr double AnimStepSeconds = 0.05;
@@ -199,14 +199,10 @@ bool ReceiveReply(QString& text) {
             DebugPrint(QString::number(SessionCounters.Reads) + QLatin1Char(':') + bytes, 5);
             ReceiveBuffer += bytes;
         }
-        // The line end is looked for before the length: a CR in the read that passes 1024 still counts.
-        const qsizetype end = ReceiveBuffer.indexOf(Cr);
-        if (end >= 0) {
-            text = ReceiveBuffer.left(end);
-            ReceiveBuffer.remove(0, end + 1);
+        const LineState state = TakeLine(ReceiveBuffer, text);
+        if (state == LineState::Complete)
             return true;
-        }
-        if (ReceiveBuffer.size() > MaxLineLength) {
+        if (state == LineState::Overlong) {
             LinkErrorNo = ErrNoLineEnd;
             break;
         }

@@ -1,0 +1,181 @@
+// The serial platform: settings texts, port names, and a terminal device on a pseudo-terminal
+// (data path, no waiting, and the modem-line calls a pseudo-terminal cannot do).
+#include "platform/serial/LineSettings.h"
+#include "platform/serial/SerialDevice.h"
+#include "platform/serial/TermiosDevice.h"
+#include "support/PseudoTerminal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace serial = platform::serial;
+
+namespace {
+
+struct SettingsCase {
+    const char* text;
+    bool ok;
+    unsigned baud;
+    serial::Parity parity;
+    unsigned dataBits;
+    serial::StopBits stopBits;
+};
+
+TEST(LineSettingsTest, ParsesTheFourFieldsAndRejectsAnythingElse) {
+    using P = serial::Parity;
+    using S = serial::StopBits;
+    const SettingsCase cases[] = {
+        {"9600,e,8,2", true, 9600, P::Even, 8, S::Two},
+        {"9600,n,8,1", true, 9600, P::None, 8, S::One},
+        {"19200,O,7,1.5", true, 19200, P::Odd, 7, S::OneAndHalf},
+        {" 1200 , m , 5 , 1 ", true, 1200, P::Mark, 5, S::One},
+        {"", false, 0, P::None, 0, S::One},
+        {"9600,e,8", false, 0, P::None, 0, S::One},
+        {"9600,e,8,2,", false, 0, P::None, 0, S::One},
+        {"9600,e,8,2,x", false, 0, P::None, 0, S::One},
+        {"9601,e,8,2", false, 0, P::None, 0, S::One},
+        {"abc,e,8,2", false, 0, P::None, 0, S::One},
+        {"9600,x,8,2", false, 0, P::None, 0, S::One},
+        {"9600,ee,8,2", false, 0, P::None, 0, S::One},
+        {"9600,e,9,2", false, 0, P::None, 0, S::One},
+        {"9600,e,4,2", false, 0, P::None, 0, S::One},
+        {"9600,e,8,3", false, 0, P::None, 0, S::One},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        serial::LineSettings s;
+        s.baud = 1;
+        ASSERT_EQ(serial::ParseLineSettings(c.text, s), c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(s.baud, 1u); // untouched on failure
+            continue;
+        }
+        EXPECT_EQ(s.baud, c.baud);
+        EXPECT_EQ(s.parity, c.parity);
+        EXPECT_EQ(s.dataBits, c.dataBits);
+        EXPECT_EQ(s.stopBits, c.stopBits);
+    }
+}
+
+class PortNameTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        unsetenv("TARNVALE_COM3");
+        unsetenv("TARNVALE_COM4");
+        serial::SetEmulatorFactory(nullptr);
+    }
+};
+
+TEST_F(PortNameTest, ComNamesGoThroughTheEnvironmentOrToTtyS) {
+    setenv("TARNVALE_COM3", "/dev/ttyUSB0", 1);
+    EXPECT_EQ(serial::ResolvePortName("COM3"), "/dev/ttyUSB0");
+    unsetenv("TARNVALE_COM4");
+    EXPECT_EQ(serial::ResolvePortName("COM4"), "/dev/ttyS3");
+    EXPECT_EQ(serial::ResolvePortName("COM1"), "/dev/ttyS0");
+    for (const char* other : {"COM0", "COM", "COM01", "COMx", "com1"}) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(serial::ResolvePortName(other), other);
+    }
+}
+
+TEST_F(PortNameTest, OpenFailsForMissingDevicesBareWordsAndAnUninstalledEmulator) {
+    setenv("TARNVALE_COM3", "/nonexistent/ttyX", 1);
+    EXPECT_EQ(serial::OpenDevice("COM3"), nullptr);
+    setenv("TARNVALE_COM3", "ttyS0", 1);
+    EXPECT_EQ(serial::OpenDevice("COM3"), nullptr);
+    setenv("TARNVALE_COM3", "emulator", 1);
+    serial::SetEmulatorFactory(nullptr);
+    EXPECT_EQ(serial::OpenDevice("COM3"), nullptr);
+    // Not a terminal: the exclusive open is refused.
+    setenv("TARNVALE_COM3", "/dev/null", 1);
+    EXPECT_EQ(serial::OpenDevice("COM3"), nullptr);
+}
+
+class TermiosDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pty.Ok());
+        device = serial::TermiosDevice::Open(pty.Path());
+        ASSERT_NE(device, nullptr);
+        serial::LineSettings s;
+        ASSERT_TRUE(serial::ParseLineSettings("9600,e,8,2", s));
+        ASSERT_TRUE(device->SetQueueSizes(1024, 1024));
+        ASSERT_TRUE(device->Configure(s));
+        ASSERT_TRUE(device->SetNonBlockingTimeouts());
+    }
+
+    // The pseudo-terminal hands bytes to the near end's queue a moment after they were sent.
+    std::uint32_t WaitForBytes(std::uint32_t n) {
+        std::uint32_t count = 0;
+        for (int i = 0; i < 1000 && count < n; ++i) {
+            if (!device->InQueueCount(count))
+                return 0;
+            if (count < n)
+                usleep(1000);
+        }
+        return count;
+    }
+
+    PseudoTerminal pty;
+    std::unique_ptr<serial::TermiosDevice> device;
+};
+
+TEST_F(TermiosDeviceTest, ReadWithNothingWaitingReturnsNoBytes) {
+    char buffer[16];
+    EXPECT_EQ(device->Read(buffer, sizeof buffer), 0);
+    std::uint32_t count = 99;
+    EXPECT_TRUE(device->InQueueCount(count));
+    EXPECT_EQ(count, 0u);
+}
+
+TEST_F(TermiosDeviceTest, WaitingBytesComeBackInReadsOfAtMostTheBufferSize) {
+    const std::string data(1500, 'x');
+    ASSERT_TRUE(pty.Send(data));
+    EXPECT_EQ(WaitForBytes(1500), 1500u);
+    char buffer[1024];
+    EXPECT_EQ(device->Read(buffer, sizeof buffer), 1024);
+    EXPECT_EQ(device->Read(buffer, sizeof buffer), 476);
+    EXPECT_EQ(device->Read(buffer, sizeof buffer), 0);
+}
+
+TEST_F(TermiosDeviceTest, RawLinePassesEveryByteBothWays) {
+    const std::string bytes("A\r\n\0\x7f\xb0\x03", 7);
+    ASSERT_TRUE(pty.Send(bytes));
+    ASSERT_EQ(WaitForBytes(7), 7u);
+    char buffer[16];
+    ASSERT_EQ(device->Read(buffer, sizeof buffer), 7);
+    EXPECT_EQ(std::string(buffer, 7), bytes);
+    EXPECT_EQ(device->Write(bytes.data(), bytes.size()), 7);
+    EXPECT_EQ(pty.Drain(), bytes);
+    EXPECT_EQ(device->Write("", 0), 0);
+}
+
+TEST_F(TermiosDeviceTest, ModemLinesFailOnAPseudoTerminalButErrorsReadAsNone) {
+    std::uint32_t bits = 0x1234;
+    EXPECT_FALSE(device->GetModemStatus(bits));
+    EXPECT_EQ(bits, 0x1234u);
+    EXPECT_FALSE(device->SetRts(true));
+    EXPECT_FALSE(device->SetDtr(false));
+    std::uint32_t mask = 99;
+    EXPECT_TRUE(device->TakeErrors(mask));
+    EXPECT_EQ(mask, 0u);
+}
+
+TEST_F(TermiosDeviceTest, CloseReleasesOnceAndLaterCallsFail) {
+    EXPECT_TRUE(device->Close());
+    EXPECT_FALSE(device->Close());
+    char buffer[4];
+    EXPECT_EQ(device->Read(buffer, sizeof buffer), -1);
+    EXPECT_EQ(device->Write("x", 1), -1);
+    std::uint32_t mask = 0;
+    EXPECT_FALSE(device->TakeErrors(mask));
+}
+
+TEST_F(TermiosDeviceTest, SecondOpenIsRefusedWhileTheFirstHoldsThePort) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may open an exclusive terminal twice";
+    EXPECT_EQ(serial::TermiosDevice::Open(pty.Path()), nullptr);
+}
+
+} // namespace

@@ -1,26 +1,20 @@
 // The program's start.
 #include "panel/AppMain.h"
 
-#include "link/AppPath.h"
-#include "link/Globals.h"
-#include "link/Tables.h"
-#include "panel/ColorPatterns.h"
-#include "panel/EnableTable.h"
-#include "panel/LastStatFile.h"
-#include "panel/ModeRefresh.h"
+#include "emulator/Install.h"
+#include "link/Debug.h"
+#include "panel/StartUp.h"
 #include "panel/frmMain.h"
 
 #include <QApplication>
 
 int RunTarnvale(int argc, char** argv) {
     QApplication app(argc, argv);
-    InitAppPath();
-    InitNameTables();
-    InitBandData();
-    InitEnableTable();
-    InitColorPatterns();
-    InitLastStat(LastStat);
+    emulator::Install();
     frmMain window;
-    EnterPanelMode(window, ModeNoScanner);
+    AttachMainWindow(window);
+    ShowTraceWindowIfAsked(argc, argv);
+    if (!FormLoad(window))
+        return 0;
     return app.exec();
 }

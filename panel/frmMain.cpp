@@ -3,10 +3,13 @@
 
 #include "link/PanelHooks.h"
 #include "panel/PanelModes.h"
+#include "panel/StartUp.h"
 #include "panel/frmMainPicture.h"
 #include "panel/frmPicture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QMenu>
 #include <QMenuBar>
@@ -88,6 +91,12 @@ frmMain::~frmMain() {
         Hooks().EnableQuarnArea = nullptr;
         Hooks().ShowScanningImage = nullptr;
     }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    FormUnload();
+    event->accept();
+    QCoreApplication::quit();
 }
 
 void frmMain::DisableQuarnArea() { ::DisableQuarnArea(*this); }

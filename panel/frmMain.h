@@ -131,6 +131,10 @@ public:
     QAction* CmnuHelpKeyWord = nullptr;
     QAction* CmnuHelpVerInfo = nullptr;
 
+protected:
+    // Closing by the title bar, File > Exit or the session manager: the exit, never cancelled.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void CreateMenus();
     void CreateTopRow();

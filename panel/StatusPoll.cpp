@@ -1,0 +1,161 @@
+// The status poll.
+#include "panel/StatusPoll.h"
+
+#include "link/CommPort.h"
+#include "link/Debug.h"
+#include "link/Globals.h"
+#include "link/Session.h"
+#include "link/SharedServices.h"
+#include "panel/CommError.h"
+#include "panel/DisplayLayout.h"
+#include "panel/PanelState.h"
+#include "panel/PriorityDisplay.h"
+#include "panel/ScanOps.h"
+#include "panel/StatusPollRules.h"
+#include "panel/frmMain.h"
+
+#include <QCoreApplication>
+
+#include "platform/clock/Clock.h"
+
+namespace {
+
+constexpr double DsrCheckSeconds = 0.5;
+constexpr double CollectSeconds = 0.1;
+constexpr double Unset = -1;
+
+double lastDsrCheck = Unset;
+double lastCollection = Unset;
+
+bool Due(double last, double limit) { return last == Unset || TimerElapsed(last) >= limit; }
+
+void Fail(int error) {
+    LinkErrorNo = error;
+    CommError();
+}
+
+void CheckDsr() {
+    if (!Due(lastDsrCheck, DsrCheckSeconds))
+        return;
+    lastDsrCheck = SecondsClock();
+    I2 dsr = 0;
+    LinkErrorNo = GetDSR(dsr);
+    if (LinkErrorNo != 0) {
+        CommError();
+    } else if (dsr == 0) {
+        DebugPrint(QStringLiteral("Check DSR: DSR OFF"), 1);
+        Fail(ErrDsrOff);
+    } else {
+        DebugPrint(QStringLiteral("Check DSR: DSR ON"), 1);
+    }
+}
+
+void Carry(frmMain& f, const PollStep& step) {
+    ScanOpSet& ops = ScanOps();
+    switch (step.Action) {
+    case PollAction::None:
+        break;
+    case PollAction::MemScanPause:
+        PausedChannel = step.Channel;
+        DoMemScanPauseMode(f);
+        break;
+    case PollAction::PrgScanPause:
+        DoPrgScanPauseMode(f, step.Freq, step.Mode);
+        break;
+    case PollAction::ServScanPause:
+        DoServScanPauseMode(f, step.Freq, step.Mode);
+        break;
+    case PollAction::IntelScanPause:
+        DoIntelScanPauseMode(f, step.Freq, step.Mode);
+        break;
+    case PollAction::MemScanRun:
+        RunScanOp(ops.DoMemScanRun, ModeMemScanRun, step.How);
+        break;
+    case PollAction::PrgScanRun:
+        RunScanOp(ops.DoPrgScanRun, ModePrgScanRun, step.How);
+        break;
+    case PollAction::ServScanRun:
+        RunScanOp(ops.DoServScanRun, ModeServScanRun, step.How);
+        break;
+    case PollAction::IntelScanRun:
+        RunScanOp(ops.DoIntelScanRun, ModeIntelScanRun, step.How);
+        break;
+    }
+}
+
+bool SetPriorityStep(int action) {
+    const auto& op = ScanOps().SetPriority;
+    return op ? op(action) : true;
+}
+
+void HandleLine(frmMain& f, const QString& line) {
+    if (SkipTuneOn) {
+        if (const int error = CheckSkipTuneLine(line))
+            Fail(error);
+        return;
+    }
+    const IndicatorSplit split = SplitIndicator(line);
+    if (split.Error != 0)
+        return Fail(split.Error);
+    if (split.Digit >= 0) {
+        if (CurPanelMode == ModePrgScanRun || CurPanelMode == ModePrgScanPause)
+            LastStat.ScanPos.PrgScanIndicator = static_cast<I2>(split.Digit);
+        else if (CurPanelMode == ModeServScanRun || CurPanelMode == ModeServScanPause)
+            LastStat.ScanPos.ServScanIndicator = static_cast<I2>(split.Digit);
+        MoveIndicator(f, split.Digit);
+    }
+
+    const PriorityDecision priority = DecidePriority(split.Rest, LastStat.PriorityOn != 0,
+                                                     PriorityDisplay, GetPriorityData().Freq);
+    if (priority.Error != 0)
+        return Fail(priority.Error);
+    if (priority.Step == PriorityStep::Enter && !SetPriorityStep(3))
+        return;
+    if (priority.Step == PriorityStep::Leave && !SetPriorityStep(4))
+        return;
+
+    PollView view;
+    view.Mode = CurPanelMode;
+    view.NoData = NoData;
+    view.PausedChannel = PausedChannel;
+    view.RcvFreq = RcvFreq;
+    view.RcvMode = RcvMode;
+    const int page = LastStat.ScanPos.MemScanPage;
+    if (page >= 1 && page <= MemoryPageCount)
+        view.ScanPage = &LastStat.Pages[page];
+    const PollStep step = DecideByMode(split.Rest, view);
+    if (step.Error != 0)
+        return Fail(step.Error);
+    Carry(f, step);
+}
+
+} // namespace
+
+void ResetStatusPollClocks() {
+    lastDsrCheck = Unset;
+    lastCollection = Unset;
+}
+
+void CheckScannerStatus() {
+    frmMain* f = MainForm();
+    // No port is open in No Scanner Mode, where the poll's timer is meant to be off.
+    if (!f || CurPanelMode == ModeNoScanner)
+        return;
+    // The trace window holds the poll; the developer's window must stay usable meanwhile.
+    while (TraceStopTransaction()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        platform::clock::SleepMicroseconds(1000);
+    }
+    if (CurPanelMode == ModePowerOff)
+        return CheckDsr();
+
+    StepScanAnimation();
+    if (!Due(lastCollection, CollectSeconds))
+        return;
+    lastCollection = SecondsClock();
+    QString line;
+    if (!GetScannerStatus(line))
+        return CommError();
+    if (!line.isEmpty())
+        HandleLine(*f, line);
+}

@@ -321,7 +321,9 @@ bool SaveLastStat() {
     DebugPrint(QStringLiteral("SaveLastStat()"), 0);
     const QString path = LastStatPath();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered QSaveFile
+    // can commit a cut-off file without reporting an error.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         ReportFileError(QFileInfo(path).isDir() || !QFileInfo(QFileInfo(path).absolutePath()).isDir()
                             ? PathAccessError
                             : PermissionDenied);

@@ -147,7 +147,7 @@ TEST_F(TermiosDeviceTest, RawLinePassesEveryByteBothWays) {
     ASSERT_EQ(device->Read(buffer, sizeof buffer), 7);
     EXPECT_EQ(std::string(buffer, 7), bytes);
     EXPECT_EQ(device->Write(bytes.data(), bytes.size()), 7);
-    EXPECT_EQ(pty.Drain(), bytes);
+    EXPECT_EQ(pty.Drain(bytes.size()), bytes);
     EXPECT_EQ(device->Write("", 0), 0);
 }
 

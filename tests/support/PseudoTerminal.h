@@ -32,15 +32,20 @@ public:
     bool Send(const std::string& bytes) const {
         return write(master_, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
     }
-    // What the near end has written so far.
-    std::string Drain() const {
+    // What the near end has written, waiting up to a second for at least `expected` bytes.
+    std::string Drain(std::size_t expected = 0) const {
         std::string out;
         char buffer[4096];
-        for (;;) {
+        for (int waits = 0; waits < 1000;) {
             const ssize_t n = read(master_, buffer, sizeof buffer);
-            if (n <= 0)
+            if (n > 0) {
+                out.append(buffer, static_cast<std::size_t>(n));
+                continue;
+            }
+            if (out.size() >= expected)
                 break;
-            out.append(buffer, static_cast<std::size_t>(n));
+            usleep(1000);
+            ++waits;
         }
         return out;
     }

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace platform::com {
 
 extern const Iid IID_IControlSite;
 extern const Iid IID_IOleControlObject;
+extern const Iid IID_IPerPropertyBrowsing;
 
 // Miscellaneous status bits a control answers to its host.
 constexpr std::uint32_t OLEMISC_RECOMPOSEONRESIZE = 0x1;
@@ -49,6 +51,14 @@ public:
     virtual HRESULT GetTypeLib(std::uint32_t lcid, const TypeLibInfo** out) = 0;
     // The Properties verb: shows the control's property pages, modal over owner.
     virtual HRESULT ShowProperties(QWidget* owner) = 0;
+};
+
+// What a property browser asks of a control for properties with named values.
+class IPerPropertyBrowsing : public IUnknown {
+public:
+    virtual HRESULT GetDisplayString(DispId id, QString* out) = 0;
+    virtual HRESULT GetPredefinedStrings(DispId id, QStringList* names, std::vector<std::uint32_t>* cookies) = 0;
+    virtual HRESULT GetPredefinedValue(DispId id, std::uint32_t cookie, QVariant* out) = 0;
 };
 
 // Pixels at 96 dots per inch to HIMETRIC and back, rounded to the nearest.

@@ -37,6 +37,8 @@ HRESULT ControlBase::QueryInterface(const Iid& iid, void** out) {
         *out = static_cast<IPersistStreamInit*>(this);
     else if (iid == IID_IEventSource)
         *out = static_cast<IEventSource*>(this);
+    else if (iid == IID_IPerPropertyBrowsing)
+        *out = static_cast<IPerPropertyBrowsing*>(this);
     else
         return E_NOINTERFACE;
     AddRef();
@@ -186,6 +188,21 @@ HRESULT ControlBase::Unadvise(std::uint32_t cookie) {
         return S_OK;
     }
     return E_INVALIDARG;
+}
+
+HRESULT ControlBase::GetDisplayString(DispId id, QString* out) {
+    if (!out) return E_POINTER;
+    return OnGetDisplayString(id, *out) ? S_OK : E_NOTIMPL;
+}
+
+HRESULT ControlBase::GetPredefinedStrings(DispId id, QStringList* names, std::vector<std::uint32_t>* cookies) {
+    if (!names || !cookies) return E_POINTER;
+    return OnGetPredefinedStrings(id, *names, *cookies) ? S_OK : E_NOTIMPL;
+}
+
+HRESULT ControlBase::GetPredefinedValue(DispId id, std::uint32_t cookie, QVariant* out) {
+    if (!out) return E_POINTER;
+    return OnGetPredefinedValue(id, cookie, *out) ? S_OK : E_NOTIMPL;
 }
 
 bool ControlBase::AmbientUserMode() const { return site_ ? site_->AmbientUserMode() : true; }

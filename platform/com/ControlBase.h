@@ -21,7 +21,8 @@ class ControlBase : public QWidget,
                     public IOleControlObject,
                     public IDispatch,
                     public IPersistStreamInit,
-                    public IEventSource {
+                    public IEventSource,
+                    public IPerPropertyBrowsing {
 public:
     // moduleObjects counts the library's live objects (for DllCanUnloadNow) while this one exists.
     ControlBase(const Clsid& clsid, const Iid& dispatchIid, const Iid& eventIid,
@@ -57,6 +58,11 @@ public:
     HRESULT Advise(const Iid& outgoing, IUnknown* sink, std::uint32_t* cookie) override;
     HRESULT Unadvise(std::uint32_t cookie) override;
 
+    // IPerPropertyBrowsing, through the On... hooks below.
+    HRESULT GetDisplayString(DispId id, QString* out) override;
+    HRESULT GetPredefinedStrings(DispId id, QStringList* names, std::vector<std::uint32_t>* cookies) override;
+    HRESULT GetPredefinedValue(DispId id, std::uint32_t cookie, QVariant* out) override;
+
     bool AmbientUserMode() const;
     bool IsModified() const { return modified_; }
 
@@ -73,6 +79,10 @@ protected:
     virtual void OnSetExtent() {}
     virtual void OnDraw(QPainter& painter, const QRect& bounds) = 0;
     virtual void OnUserModeChanged() {}
+    // Property-browser texts; false leaves the property to the framework (no named values).
+    virtual bool OnGetDisplayString(DispId, QString&) { return false; }
+    virtual bool OnGetPredefinedStrings(DispId, QStringList&, std::vector<std::uint32_t>&) { return false; }
+    virtual bool OnGetPredefinedValue(DispId, std::uint32_t, QVariant&) { return false; }
 
     // The framework's part of the exchange: extent and the stock property Enabled.
     void ExchangeStockProps(PropExchange& px);

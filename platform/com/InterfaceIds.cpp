@@ -13,6 +13,7 @@ const Iid IID_IPropertyNotifySink = GuidOf("{9BFBBC02-EFF1-101A-84ED-00AA00341D0
 const Iid IID_IPersistStreamInit = GuidOf("{7FD52380-4E07-101B-AE2D-08002B2EC713}");
 const Iid IID_IControlSite = GuidOf("{00000118-0000-0000-C000-000000000046}");
 const Iid IID_IOleControlObject = GuidOf("{B196B288-BAB4-101A-B69C-00AA00341D07}");
+const Iid IID_IPerPropertyBrowsing = GuidOf("{376BD3AA-3845-101B-84ED-08002B2EC713}");
 const Iid IID_IPropertyPage = GuidOf("{B196B28D-BAB4-101A-B69C-00AA00341D07}");
 
 int PixelsToHimetric(int pixels) {

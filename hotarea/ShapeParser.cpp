@@ -1,0 +1,243 @@
+// The shape text grammar, shared by the file and the ShapeString readers, which differ only in
+// how they report a failure and whether they pass over unknown item lines.
+#include "hotarea/ShapeParser.h"
+
+#include "platform/com/Cp1252.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace quarn {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Line sources: a missing size or count line reads as empty, a missing item line ends the text.
+class LineSource {
+public:
+    virtual ~LineSource() = default;
+    virtual bool Next(std::string& line) = 0;
+};
+
+class StringLines : public LineSource {
+public:
+    explicit StringLines(std::string text) : rest_(std::move(text)) {}
+    bool Next(std::string& line) override { return NextShapeToken(line, rest_); }
+
+private:
+    std::string rest_;
+};
+
+class FileLines : public LineSource {
+public:
+    explicit FileLines(std::FILE* f) : f_(f) {}
+    bool Next(std::string& line) override {
+        line.clear();
+        int c = std::fgetc(f_);
+        if (c == EOF) return false;
+        while (c != EOF && c != '\n') {
+            line += static_cast<char>(c);
+            c = std::fgetc(f_);
+        }
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    }
+
+private:
+    std::FILE* f_;
+};
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opened for reading and writing, as the reader always did: a file that cannot be written
+// (a read-only one) counts as one that cannot be opened.
+FilePtr OpenShapeFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) return nullptr;
+    return FilePtr(std::fopen(name.constData(), "r+"));
+}
+
+bool IsHeader(const std::string& line) {
+    static const char* const kHeaders[] = {"Shape-Editor File for PICTURE", "Shape-Editor File for BUTTON"};
+    for (const char* h : kHeaders) {
+        const std::string_view hv(h);
+        if (line.size() != hv.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < hv.size() && same; ++i)
+            same = std::tolower(static_cast<unsigned char>(line[i])) ==
+                   std::tolower(static_cast<unsigned char>(hv[i]));
+        if (same) return true;
+    }
+    return false;
+}
+
+// The count line: a leading decimal integer as atoi reads it, 0 without one.
+std::int64_t ReadCount(const std::string& line) {
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || (line[i] >= '\t' && line[i] <= '\r'))) ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) negative = line[i++] == '-';
+    std::int64_t v = 0;
+    for (; i < line.size() && IsDigit(line[i]); ++i)
+        if (v <= std::numeric_limits<std::int32_t>::max()) v = v * 10 + (line[i] - '0');
+    if (v > std::numeric_limits<std::int32_t>::max()) v = std::numeric_limits<std::int32_t>::max();
+    return negative ? -v : v;
+}
+
+enum class Mode { String, File };
+
+// The whole grammar; the result is kShapeOk or the file reader's code (the string reader
+// turns every failure into false).
+int ParseLines(LineSource& lines, Mode mode, ShapeData& record) {
+    std::string line;
+    if (!lines.Next(line)) line.clear();
+    if (IsHeader(line) && !lines.Next(line)) line.clear();
+    ShapeData parsed;
+    if (!ParseSize(line, 0, parsed.width, parsed.height)) return kShapeMalformed;
+    if (!lines.Next(line)) line.clear();
+    const std::int64_t count = ReadCount(line);
+    if (count < 0) return kShapeOutOfMemory;
+    parsed.itemCount = static_cast<std::int32_t>(count);
+    parsed.items = static_cast<ShapeItem*>(AllocShapeBlock(static_cast<std::size_t>(count), sizeof(ShapeItem)));
+    if (!parsed.items) return kShapeOutOfMemory;
+
+    // Items are counted as they are filled, so a failure frees exactly what was made.
+    std::int32_t filled = 0;
+    auto fail = [&](int code) {
+        parsed.itemCount = filled;
+        FreeShape(parsed);
+        return code;
+    };
+    while (filled < parsed.itemCount) {
+        if (!lines.Next(line)) return fail(kShapeMalformed);
+        if (!line.empty() && line[0] == ';') continue;
+        const std::string_view body = line.size() > 2 ? std::string_view(line).substr(2) : std::string_view();
+        const bool ellipse = body.find("Ellipse,") != std::string_view::npos;
+        const bool polygon = !ellipse && body.find("Polygon,") != std::string_view::npos;
+        if (!ellipse && !polygon) {
+            if (mode == Mode::String) continue;
+            return fail(kShapeMalformed);
+        }
+        const bool solid = line[0] == 'I';
+        std::size_t pos = std::min<std::size_t>(10, line.size());
+        std::int32_t n = 4;
+        if (polygon) {
+            const auto after = ParseNumber(line, pos, n);
+            if (!after) return fail(kShapeMalformed);
+            pos = *after;
+        }
+        ShapeItem& item = parsed.items[filled];
+        item.points = static_cast<ShapePoint*>(AllocShapeBlock(static_cast<std::size_t>(n), sizeof(ShapePoint)));
+        if (!item.points) return fail(kShapeOutOfMemory);
+        item.pointCount = n;
+        item.type = ellipse ? (solid ? FilledEllipse : HollowEllipse) : (solid ? FilledPolygon : HollowPolygon);
+        ++filled;
+        for (std::int32_t p = 0; p < n; ++p) {
+            const auto after = ParsePoint(line, pos, item.points[p]);
+            if (!after) return fail(kShapeMalformed);
+            pos = *after;
+        }
+    }
+    FreeShape(record);
+    record = parsed;
+    return kShapeOk;
+}
+
+} // namespace
+
+std::optional<std::size_t> ParseNumber(std::string_view text, std::size_t pos, std::int32_t& value) {
+    std::size_t end = pos;
+    while (end < text.size() && IsDigit(text[end])) ++end;
+    const std::size_t digits = end - pos;
+    if (digits < 1 || digits > 32) return std::nullopt;
+    std::int64_t v = 0;
+    for (std::size_t i = pos; i < end; ++i) {
+        v = v * 10 + (text[i] - '0');
+        if (v > std::numeric_limits<std::int32_t>::max()) v = std::numeric_limits<std::int32_t>::max();
+    }
+    value = static_cast<std::int32_t>(v);
+    return end;
+}
+
+std::optional<std::size_t> ParseSize(std::string_view text, std::size_t pos, std::int32_t& width,
+                                     std::int32_t& height) {
+    static constexpr std::string_view kAllowed = "0123456789(), \n";
+    for (std::size_t i = pos; i < text.size(); ++i)
+        if (kAllowed.find(text[i]) == std::string_view::npos) return std::nullopt;
+    width = 0;
+    height = 0;
+    std::int32_t* outs[2] = {&width, &height};
+    for (std::int32_t* out : outs) {
+        while (pos < text.size() && !IsDigit(text[pos])) ++pos;
+        if (pos >= text.size()) break;
+        const auto after = ParseNumber(text, pos, *out);
+        if (!after) return std::nullopt;
+        pos = *after;
+    }
+    return std::min(pos, text.size());
+}
+
+std::optional<std::size_t> ParsePoint(std::string_view text, std::size_t pos, ShapePoint& point) {
+    return ParseSize(text, pos, point.x, point.y);
+}
+
+bool NextShapeToken(std::string& line, std::string& rest) {
+    if (rest.empty()) return false;
+    const std::size_t slash = rest.find('/');
+    if (slash == std::string::npos) {
+        line = std::move(rest);
+        rest.clear();
+    } else {
+        line = rest.substr(0, slash);
+        rest.erase(0, slash + 1);
+    }
+    return true;
+}
+
+bool ParseShapeString(ShapeData& record, const QString& text) {
+    StringLines lines(platform::com::ToCp1252(text).toStdString());
+    return ParseLines(lines, Mode::String, record) == kShapeOk;
+}
+
+int ParseShapeFile(const QString& path, ShapeData& record) {
+    FilePtr f = OpenShapeFile(path);
+    if (!f) return kShapeFileNotOpened;
+    FileLines lines(f.get());
+    return ParseLines(lines, Mode::File, record);
+}
+
+int ReadShapeFileText(const QString& path, QString& text) {
+    FilePtr f = OpenShapeFile(path);
+    if (!f) return kShapeFileNotOpened;
+    if (std::fseek(f.get(), 0, SEEK_END) != 0) return kShapeFileNotOpened;
+    const long length = std::ftell(f.get());
+    std::rewind(f.get());
+    if (length < 0 || static_cast<unsigned long>(length) >= kMaxShapeBlock) return kShapeOutOfMemory;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f.get()));
+    // Text mode: a carriage return before a line feed goes, each line feed becomes "/".
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        out += bytes[i] == '\n' ? '/' : bytes[i];
+    }
+    text = platform::com::FromCp1252(QByteArray::fromStdString(out));
+    return kShapeOk;
+}
+
+} // namespace quarn

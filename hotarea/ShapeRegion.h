@@ -1,0 +1,25 @@
+// Regions of a shape with the platform's edge rule (right and bottom edges outside): polygons
+// with winding fill, ellipses from their bounding box, combined in table order; and the
+// one-pixel frame of a region.
+#pragma once
+
+#include "hotarea/ShapeData.h"
+
+#include <QRect>
+#include <QRegion>
+
+namespace quarn {
+
+// Regions are computed within this window; no control is anywhere near as large.
+inline const QRect kRegionClip(-32768, -32768, 65536, 65536);
+
+QRegion PolygonRegion(const ShapePoint* points, int count);
+// The ellipse inscribed in [left, right) x [top, bottom).
+QRegion EllipseRegion(int left, int top, int right, int bottom);
+// First item copies, later filled items join, later hollow items cut by exclusive or.
+// False for a shape without items.
+bool MakeShapeRegion(const ShapeData& shape, QRegion& out);
+// The pixels of the region that touch a pixel outside it (left, right, above or below).
+QRegion FrameOfRegion(const QRegion& region);
+
+} // namespace quarn

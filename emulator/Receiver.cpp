@@ -138,9 +138,10 @@ void Receiver::SetDtr(bool on) {
     if (!status_.empty() && power) {
         const std::string line = status_.front();
         status_.pop_front();
+        const std::size_t before = tx_.size();
         Transmit(line, Exchange::Kind::Status, now_);
-        if (!tx_.empty())
-            fall = std::max(now_, tx_.front().at);
+        if (tx_.size() > before)
+            fall = std::max(now_, tx_[before].at);
     }
     ctsFallAt_ = fall;
     ctsFallPending_ = true;

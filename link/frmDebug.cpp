@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -127,7 +129,10 @@ void frmDebug::PrintLine(int box, const QString& text) {
         return;
     QString& stored = Texts[static_cast<std::size_t>(box)];
     stored = text + QStringLiteral("\r\n") + stored;
-    edit->setPlainText(QString(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Insert at the top rather than setting the whole text again: a long trace stays quick.
+    QTextCursor top(edit->document());
+    top.movePosition(QTextCursor::Start);
+    top.insertText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + QLatin1Char('\n'));
     edit->repaint();
 }
 

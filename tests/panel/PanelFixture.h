@@ -1,0 +1,61 @@
+// Shared set-up of the panel window tests: the start-up tables, a default record in a temporary
+// program folder, cleared shared flags, and a fresh main window.
+#pragma once
+
+#include "link/Globals.h"
+#include "link/SharedServices.h"
+#include "link/Tables.h"
+#include "panel/ColorPatterns.h"
+#include "panel/EnableTable.h"
+#include "panel/LastStatFile.h"
+#include "panel/ModeRefresh.h"
+#include "panel/PanelState.h"
+#include "panel/frmMain.h"
+#include "platform/clock/Clock.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class PanelFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        AppPath = dir.path() + QStringLiteral("/");
+        InitNameTables();
+        InitBandData();
+        InitEnableTable();
+        InitColorPatterns();
+        InitLastStat(LastStat);
+        NoData = false;
+        PriorityDisplay = false;
+        SkipTuneOn = false;
+        TestMode = false;
+        PausedChannel = 0;
+        RcvFreq = 0;
+        RcvMode = 0;
+        IntelMemCache = IntelMemData{};
+        CurPanelMode = ModeNoScanner;
+        f = std::make_unique<frmMain>();
+    }
+    void TearDown() override {
+        f.reset();
+        platform::clock::Reset();
+    }
+
+    // A channel of the bank.
+    static void SetChannel(int page, int ch, double mhz, I2 mode, I2 delay, const QString& title) {
+        MemoryChannel& c = LastStat.Pages[page].Channels[ch];
+        c.Freq = mhz * 1e6;
+        c.Mode = mode;
+        c.Delay = delay;
+        c.Title = title;
+    }
+
+    void Enter(PanelMode mode) { EnterPanelMode(*f, mode); }
+    // The control's own Visible state, whether or not the window is shown yet.
+    static bool Shown(const QWidget* w) { return !w->isHidden(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<frmMain> f;
+};

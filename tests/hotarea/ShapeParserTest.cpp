@@ -1,0 +1,202 @@
+// The shape readers: grammar, the string and file forms, their failure codes, and that a failed
+// read leaves the record as it was and keeps no block.
+#include "hotarea/ShapeParser.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace quarn;
+
+namespace {
+
+struct Parsed {
+    bool ok;
+    std::int32_t width, height, count;
+};
+
+Parsed Parse(const char* text) {
+    ShapeData r;
+    const bool ok = ParseShapeString(r, QString::fromLatin1(text));
+    Parsed p{ok, r.width, r.height, r.itemCount};
+    FreeShape(r);
+    return p;
+}
+
+TEST(ShapeParserTest, StringFormCases) {
+    struct Case {
+        const char* text;
+        bool ok;
+        std::int32_t width, height, count;
+    } cases[] = {
+        {"Shape-Editor File for PICTURE/40,18/1/I;Polygon,3,(0,0),(4,0),(0,4)/", true, 40, 18, 1},
+        {"40,18/1/I;Polygon,3,(0,0),(4,0),(0,4)/", true, 40, 18, 1},               // no header
+        {"shape-editor file for picture/40,18/0/", true, 40, 18, 0},                // small letters
+        {"Shape-Editor File for BUTTON/(40,18)/0/", true, 40, 18, 0},
+        {"40 18/0/", true, 40, 18, 0},                                               // blank alone
+        {"40,-18/0/", false, 0, 0, 0},                                               // minus sign
+        {"40,18/1/;comment/I;Polygon,3,(0,0),(4,0),(0,4)/", true, 40, 18, 1},       // comment not counted
+        {"40,18/1/I;Circle,(1,1)/I;Ellipse,(5,0),(10,5),(5,10),(0,5)/", true, 40, 18, 1}, // unknown passed over
+        {"40,18/1/I;Polygon,3,(0,0),(4,0),(0,4) ;tail/", false, 0, 0, 0},           // text after last point
+        {"40,18/1/I;Polygon,3,(0,0),(4,0),(0,4)", true, 40, 18, 1},                 // last line without "/"
+        {"40,18/2/I;Polygon,3,(0,0),(4,0),(0,4)/", false, 0, 0, 0},                 // ends before count
+        {"40,18/-1/", false, 0, 0, 0},                                               // negative count
+        {"40,18/ +1 items/I;Polygon,3,(0,0),(4,0),(0,4)/", true, 40, 18, 1},        // count as atoi reads it
+        {"40,18/many/", true, 40, 18, 0},                                            // no number: 0
+        {"40,18/1/I;Polygon,x,(0,0)/", false, 0, 0, 0},                              // polygon count missing
+        {"40,18/1/I;Polygon,3,(0,0),(4,0),(0,-4)/", false, 0, 0, 0},
+        {"40,18", true, 40, 18, 0},                                                  // count line missing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Parsed p = Parse(c.text);
+        EXPECT_EQ(p.ok, c.ok);
+        if (c.ok) {
+            EXPECT_EQ(p.width, c.width);
+            EXPECT_EQ(p.height, c.height);
+            EXPECT_EQ(p.count, c.count);
+        }
+    }
+}
+
+TEST(ShapeParserTest, ItemsGetTypesAndPoints) {
+    ShapeData r;
+    ASSERT_TRUE(ParseShapeString(
+        r, QStringLiteral("40,18/4/I;Polygon,2,(1,2),(3,4)/H;Polygon,1,(5,6)/I;Ellipse,(5,0),(10,5),(5,10),(0,5)/"
+                          "x;Ellipse,(1,1),(2,2),(3,3),(4,4)/")));
+    ASSERT_EQ(r.itemCount, 4);
+    const std::int32_t types[] = {FilledPolygon, HollowPolygon, FilledEllipse, HollowEllipse};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.items[i].type, types[i]) << i;
+    EXPECT_EQ(r.items[0].pointCount, 2);
+    EXPECT_EQ(r.items[0].points[1].x, 3);
+    EXPECT_EQ(r.items[0].points[1].y, 4);
+    EXPECT_EQ(r.items[2].pointCount, 4);
+    EXPECT_EQ(r.items[2].points[3].x, 0);
+    EXPECT_EQ(r.items[2].points[3].y, 5);
+    FreeShape(r);
+    EXPECT_EQ(r.items, nullptr);
+    EXPECT_EQ(r.itemCount, 0);
+}
+
+TEST(ShapeParserTest, NumberLimits) {
+    const std::string d32(32, '9');
+    std::int32_t v = 0;
+    ASSERT_TRUE(ParseNumber(d32, 0, v));
+    EXPECT_EQ(v, 2147483647); // held at the largest 32-bit value
+    EXPECT_FALSE(ParseNumber(d32 + "9", 0, v));
+    EXPECT_FALSE(ParseNumber("-5", 0, v));
+    EXPECT_FALSE(ParseNumber(" 5", 0, v));
+    ASSERT_EQ(ParseNumber("0042,", 0, v), std::optional<std::size_t>(4));
+    EXPECT_EQ(v, 42);
+    ShapePoint p{7, 7};
+    ASSERT_TRUE(ParsePoint("(12", 0, p)); // a missing number stays 0
+    EXPECT_EQ(p.x, 12);
+    EXPECT_EQ(p.y, 0);
+}
+
+TEST(ShapeParserTest, TokensSplitAtSlash) {
+    std::string rest = "a//b", line;
+    std::vector<std::string> lines;
+    while (NextShapeToken(line, rest)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a", "", "b"}));
+    rest = "a/";
+    lines.clear();
+    while (NextShapeToken(line, rest)) lines.push_back(line);
+    EXPECT_EQ(lines, (std::vector<std::string>{"a"}));
+}
+
+class ShapeFileTest : public ::testing::Test {
+protected:
+    QString Write(const char* name, const QByteArray& bytes) {
+        const QString path = dir_.filePath(QString::fromLatin1(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(ShapeFileTest, FileCodes) {
+    struct Case {
+        const char* bytes;
+        int code;
+    } cases[] = {
+        {"Shape-Editor File for BUTTON\r\n40,18\r\n1\r\nI;Polygon,3,(0,0),(4,0),(0,4)\r\n", kShapeOk},
+        {"40,18\n1\nI;Polygon,3,(0,0),(4,0),(0,4)", kShapeOk},
+        {"40,-18\n0\n", kShapeMalformed},
+        {"40,18\n1\nI;Circle,(1,1)\nI;Polygon,3,(0,0),(4,0),(0,4)\n", kShapeMalformed}, // not passed over
+        {"40,18\n1\nI;Polygon,3,(0,0),(4,0),(0,4) ;tail\n", kShapeMalformed},
+        {"40,18\n2\nI;Polygon,3,(0,0),(4,0),(0,4)\n", kShapeMalformed},
+        {"40,18\n-2\n", kShapeOutOfMemory},
+        {"40,18\n1\nI;Polygon,999999999,(0,0)\n", kShapeOutOfMemory}, // a block that cannot be had
+        {"40,18\n0\n", kShapeOk},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        ShapeData r;
+        const QString path = Write(("s" + std::to_string(n++) + ".shp").c_str(), c.bytes);
+        EXPECT_EQ(ParseShapeFile(path, r), c.code);
+        FreeShape(r);
+    }
+}
+
+TEST_F(ShapeFileTest, MissingAndReadOnlyFilesCannotBeOpened) {
+    ShapeData r;
+    QString text = QStringLiteral("old");
+    EXPECT_EQ(ParseShapeFile(dir_.filePath(QStringLiteral("none.shp")), r), kShapeFileNotOpened);
+    EXPECT_EQ(ReadShapeFileText(dir_.filePath(QStringLiteral("none.shp")), text), kShapeFileNotOpened);
+    const QString ro = Write("ro.shp", "40,18\n0\n");
+    ASSERT_EQ(chmod(QFile::encodeName(ro).constData(), 0444), 0);
+    EXPECT_EQ(ParseShapeFile(ro, r), kShapeFileNotOpened);
+    EXPECT_EQ(ReadShapeFileText(ro, text), kShapeFileNotOpened);
+    EXPECT_EQ(text, QStringLiteral("old"));
+}
+
+TEST_F(ShapeFileTest, FileTextJoinsLinesWithSlash) {
+    QString text;
+    ASSERT_EQ(ReadShapeFileText(Write("a.shp", "40,18\r\n1\r\nI;Polygon,1,(1,1)\r\n"), text), kShapeOk);
+    EXPECT_EQ(text, QStringLiteral("40,18/1/I;Polygon,1,(1,1)/"));
+    ASSERT_EQ(ReadShapeFileText(Write("b.shp", "40,18\n0"), text), kShapeOk);
+    EXPECT_EQ(text, QStringLiteral("40,18/0"));
+}
+
+// A reader that fails, at any allocation or on malformed text, leaves the record as it was.
+TEST(ShapeParserAllOrNothingTest, FailedReadKeepsRecordAndFreesBlocks) {
+    ShapeData r;
+    ASSERT_TRUE(ParseShapeString(r, QStringLiteral("10,20/1/I;Polygon,1,(7,8)/")));
+    const int baseline = LiveShapeBlocks();
+    const QString text = QStringLiteral("40,18/3/I;Polygon,3,(0,0),(4,0),(0,4)/H;Ellipse,(1,0),(2,1),(1,2),(0,1)/"
+                                        "I;Polygon,2,(1,1),(2,2)/");
+    for (int failAt = 1; failAt <= 4; ++failAt) {
+        SCOPED_TRACE(failAt);
+        FailShapeAllocationAfter(failAt);
+        EXPECT_FALSE(ParseShapeString(r, text));
+        FailShapeAllocationAfter(0);
+        EXPECT_EQ(LiveShapeBlocks(), baseline);
+        EXPECT_EQ(r.width, 10);
+        ASSERT_EQ(r.itemCount, 1);
+        EXPECT_EQ(r.items[0].points[0].x, 7);
+    }
+    EXPECT_FALSE(ParseShapeString(r, QStringLiteral("40,18/2/I;Polygon,1,(1,1)/I;Polygon,1,(1,x)/")));
+    EXPECT_EQ(LiveShapeBlocks(), baseline);
+    EXPECT_EQ(r.width, 10);
+    // Copies are all-or-nothing too.
+    ShapeData copy;
+    FailShapeAllocationAfter(2);
+    EXPECT_FALSE(CopyShape(copy, r));
+    FailShapeAllocationAfter(0);
+    EXPECT_EQ(copy.items, nullptr);
+    EXPECT_EQ(LiveShapeBlocks(), baseline);
+    ASSERT_TRUE(ParseShapeString(r, text));
+    EXPECT_EQ(r.itemCount, 3);
+    FreeShape(r);
+    EXPECT_EQ(LiveShapeBlocks(), baseline - 2);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// A started main window in a temporary program folder, with emulated receivers or missing devices
+// on COM1 to COM4, the manual clock, and system message boxes recorded instead of shown.
+#pragma once
+
+#include "emulator/Install.h"
+#include "link/AppPath.h"
+#include "link/CommPort.h"
+#include "link/Globals.h"
+#include "link/PanelHooks.h"
+#include "link/Session.h"
+#include "link/SharedServices.h"
+#include "link/Tables.h"
+#include "panel/LastStatFile.h"
+#include "panel/ScanOps.h"
+#include "panel/StartUp.h"
+#include "panel/frmMain.h"
+#include "platform/clock/Clock.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+class PanelBench : public ::testing::Test {
+protected:
+    // Which ports hold an emulated receiver; the others name a device that does not exist.
+    void UsePorts(std::initializer_list<int> emulated) {
+        for (int n = 1; n <= 4; ++n) {
+            const std::string var = "TARNVALE_COM" + std::to_string(n);
+            setenv(var.c_str(), "/nonexistent/tarnvale-no-port", 1);
+        }
+        for (int n : emulated) {
+            const std::string var = "TARNVALE_COM" + std::to_string(n);
+            setenv(var.c_str(), "emulator", 1);
+            rx(n).power = false;
+        }
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        setenv("TARNVALE_HOME", home.path().toLocal8Bit().constData(), 1);
+        emulator::Install();
+        emulator::ResetReceivers();
+        platform::clock::SetManual(true);
+        SetSystemMessageSink([this](const QString& text, MessageIcon) { messages.push_back(text); });
+        InstanceCaption = QStringLiteral("Tarnvale test %1").arg(getpid());
+        ResetState();
+        UsePorts({});
+    }
+
+    void TearDown() override {
+        window.reset();
+        CloseCommPort();
+        ScanOps() = ScanOpSet{};
+        SetSystemMessageSink({});
+        platform::clock::Reset();
+        emulator::ResetReceivers();
+        ResetState();
+        for (int n = 1; n <= 4; ++n)
+            unsetenv(("TARNVALE_COM" + std::to_string(n)).c_str());
+        unsetenv("TARNVALE_HOME");
+    }
+
+    static void ResetState() {
+        LastStat = LastStatData{};
+        CurPanelMode = ModeNoScanner;
+        TestMode = NoData = PriorityDisplay = SkipTuneOn = TransferQuestionUp = InStatusPoll = false;
+        KeyRepeatGuard = 0;
+        PausedChannel = 0;
+        LinkErrorNo = 0;
+        LinkErrorMask = 0;
+        IntelMemCache = IntelMemData{};
+        ReceiveBuffer.clear();
+    }
+
+    emulator::Receiver& rx(int port) { return emulator::ReceiverOn(port); }
+
+    // Writes a record into the program folder before the start; edit starts from the defaults.
+    void StoreRecord(const std::function<void(LastStatData&)>& edit) {
+        setenv("TARNVALE_HOME", home.path().toLocal8Bit().constData(), 1);
+        InitAppPath();
+        InitBandData(); // the default bands go into the record
+        InitNameTables();
+        LastStatData record;
+        InitLastStat(record);
+        edit(record);
+        LastStat = record;
+        ASSERT_TRUE(SaveLastStat());
+        LastStat = LastStatData{};
+    }
+
+    LastStatData StoredRecord() {
+        LastStatData record;
+        EXPECT_TRUE(ReadLastStat(record));
+        return record;
+    }
+
+    bool Start() {
+        window = std::make_unique<frmMain>();
+        AttachMainWindow(*window);
+        return FormLoad(*window);
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<frmMain> window;
+    std::vector<QString> messages;
+};

@@ -74,6 +74,7 @@ RegistryStore::RegistryStore(QString path) : path_(std::move(path)) {}
 
 bool RegistryStore::Load() {
     keys_.clear();
+    changed_.clear();
     QFile f(path_);
     if (!f.exists()) return true;
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
@@ -102,8 +103,8 @@ bool RegistryStore::Load() {
 bool RegistryStore::Save() const {
     const QString& prefix = FailurePrefix();
     if (!prefix.isEmpty())
-        for (auto it = keys_.cbegin(); it != keys_.cend(); ++it)
-            if (it.key().startsWith(prefix)) return false;
+        for (const QString& k : changed_)
+            if (k.startsWith(prefix)) return false;
     QSaveFile f(path_);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     QTextStream out(&f);
@@ -131,6 +132,7 @@ void RegistryStore::SetValue(const QString& key, const QString& name, const QStr
     Key& k = keys_[key.toLower()];
     if (k.name.isEmpty()) k.name = key;
     k.values[name] = value;
+    changed_ << key.toLower();
 }
 
 bool RegistryStore::HasKey(const QString& key) const { return keys_.contains(key.toLower()); }
@@ -141,6 +143,7 @@ bool RegistryStore::RemoveTree(const QString& key) {
     bool any = false;
     for (auto it = keys_.begin(); it != keys_.end();) {
         if (it.key() == lower || it.key().startsWith(below)) {
+            changed_ << it.key();
             it = keys_.erase(it);
             any = true;
         } else {

@@ -40,9 +40,10 @@ private:
     };
     QString path_;
     QMap<QString, Key> keys_; // lower-case path -> key
+    QStringList changed_;     // lower-case paths set or removed since the load
 };
 
-// For tests: saving fails while the store holds a key under this prefix (empty: never).
+// For tests: saving fails when it would change a key under this prefix (empty: never).
 void SetRegistryWriteFailurePrefix(const QString& prefix);
 
 } // namespace platform::com

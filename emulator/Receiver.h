@@ -3,6 +3,12 @@
 // table, keeps the receiver's state and runs its scan engine on the program's clock.
 // Nothing runs by itself: every call from the port side first brings the receiver up to the
 // present (platform::clock::TickCount), so tests on the manual clock are exact.
+//
+// Command: RTS up -> CTS up; the command and CR; RTS down -> CTS down; the reply line follows the
+// CR. A line sent without CTS having answered RTS is recorded and not answered.
+// Status: DTR down -> CTS up; DTR up -> the oldest waiting status line goes out and CTS drops
+// (once the line's first character is on the wire); with no line waiting CTS just drops.
+// DSR is on while the receiver is present (SetDsr).
 #pragma once
 
 #include <array>
@@ -84,11 +90,11 @@ public:
     std::size_t Take(char* buffer, std::size_t max);
     // Line error bits (platform::serial::Err*) pending since the last call.
     std::uint32_t TakeLineErrors();
-    // The port is opened or closed on the program's side: lines drop, unread bytes are lost.
+    // The port is opened or closed on the program's side: the lines start low, unread bytes are lost.
     void Attach();
     void Detach();
     bool Attached() const { return attached_; }
-    // False when the port is set to other framing than 9600,e,8,2: bytes are garbled both ways.
+    // False when the port is set to other framing than 9600,e,8,2: the receiver reads nothing.
     void SetLineMatches(bool matches) { lineMatches_ = matches; }
 
     // --- test controls ------------------------------------------------------------------
@@ -109,12 +115,14 @@ public:
     void SetNextRawReply(const std::string& bytes);
     // Reported by the next TakeLineErrors.
     void InjectLineErrors(std::uint32_t mask) { lineErrors_ |= mask; }
-    // A status line, queued as if the scan engine had produced it.
+    // A status line, queued as if the scan engine had produced it; it goes out on a DTR pulse
+    // while the receiver is on ("AP1"). Commands that start, stop or tune drop waiting lines.
     void QueueStatusLine(const std::string& line);
-    // Delay from the start of a scan, a step, or a resume, to the next step.
+    // The scan engine's tick (default 20 ms): one scan step, pause check or priority look per tick.
     void SetStepMs(std::uint32_t ms) { stepMs_ = ms; }
 
-    // Frequencies that carry a signal. durationMs 0: until cleared.
+    // Frequencies that carry a signal. durationMs 0: until cleared. Band and service scans find a
+    // signal within half a step of a position; memory, intelligent and priority need it exact.
     void SetSignal(double freqHz, bool on, std::uint32_t durationMs = 0);
     void ClearSignals();
     bool HasSignal(double freqHz);

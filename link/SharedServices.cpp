@@ -219,9 +219,10 @@ QString MountPointOf(const QString& path) {
     return storage.isValid() ? storage.rootPath() : QString();
 }
 
+// Each drive kept its own current folder: staying on the same drive keeps the folder.
 void SetCurDrive(const QString& path) {
     const QString drive = MountPointOf(path);
-    if (!drive.isEmpty())
+    if (!drive.isEmpty() && drive != MountPointOf(QDir::currentPath()))
         QDir::setCurrent(drive);
 }
 
@@ -233,9 +234,8 @@ void SetCurDirectory(const QString& path) {
 bool IsDriveReady(const QString& drive) {
     const QString noted = QDir::currentPath();
     const bool ready = !drive.isEmpty() && QDir::setCurrent(drive);
-    const QString notedDrive = MountPointOf(noted);
-    if (!notedDrive.isEmpty())
-        QDir::setCurrent(notedDrive);
+    // Back to the noted folder itself, as a return to its drive found it.
+    QDir::setCurrent(noted);
     return ready;
 }
 

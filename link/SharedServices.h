@@ -70,8 +70,10 @@ QString GetPathDir(const QString& path);      // up to and including the last "/
 QString GetPathFileName(const QString& path); // after the last "/"
 // A drive is the mount point that holds a path.
 QString MountPointOf(const QString& path);
+// To the drive's root unless the current folder is on that drive already.
 void SetCurDrive(const QString& path);
 void SetCurDirectory(const QString& path);
+// Whether the drive can be made current; the current folder is the same afterwards.
 bool IsDriveReady(const QString& drive);
 // The first mounted CD-ROM (iso9660 or udf, or a /dev/sr device); empty when none.
 QString FindCdromDrive();

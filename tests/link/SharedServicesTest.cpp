@@ -142,11 +142,21 @@ TEST(DriveServicesTest, CdromFromMounts) {
     EXPECT_EQ(FindCdromInMounts(QString()), QString());
 }
 
-TEST(DriveServicesTest, DriveReadyKeepsTheCurrentDrive) {
+TEST(DriveServicesTest, DriveAndFolderChanges) {
     const QString before = QDir::currentPath();
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const QString here = QDir::currentPath();
     EXPECT_TRUE(IsDriveReady(QStringLiteral("/")));
+    EXPECT_EQ(QDir::currentPath(), here);
     EXPECT_FALSE(IsDriveReady(QStringLiteral("/no/such/drive")));
-    EXPECT_EQ(MountPointOf(QDir::currentPath()), MountPointOf(before));
+    EXPECT_EQ(QDir::currentPath(), here);
+    SetCurDrive(here + QStringLiteral("/file.txt")); // same drive: the folder stays
+    EXPECT_EQ(QDir::currentPath(), here);
+    SetCurDirectory(QStringLiteral("/"));
+    EXPECT_EQ(QDir::currentPath(), QStringLiteral("/"));
+    SetCurDirectory(QStringLiteral("/no/such/folder")); // errors ignored
+    EXPECT_EQ(QDir::currentPath(), QStringLiteral("/"));
     QDir::setCurrent(before);
 }
 

@@ -36,6 +36,8 @@ void frmCommonDlg::FormActivate() {
     if (!dialogPending_ || !isVisible())
         return;
     dialogPending_ = false;
+    // The dialog opens at the caller's place, where the caller moved this window.
+    CdlgCommon.TopLeft = pos();
     const forms::CommonDialogError error =
         CommonDlgMode == CommonDlgSave ? CdlgCommon.ShowSave(this) : CdlgCommon.ShowOpen(this);
     if (error.Number == 0) {

@@ -92,6 +92,8 @@ CommonDialogError CommonDialog::Show(QWidget* parent, bool save) {
     if (!FileName.isEmpty())
         dialog.selectFile(named.fileName());
 
+    if (TopLeft)
+        dialog.move(*TopLeft);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         if (CancelError)
             return {CdlCancel, QStringLiteral("Cancel was selected.")};

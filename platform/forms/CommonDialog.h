@@ -2,8 +2,10 @@
 // file name and title that callers set, reporting a cancel as error 32755 and failures by number.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -51,6 +53,7 @@ public:
     QString FileName;
     QString DialogTitle;
     bool CancelError = true; // a cancel raises CdlCancel; otherwise it returns with no error
+    std::optional<QPoint> TopLeft; // where the dialog opens; else centred over its parent
 
     // Each shows the dialog modally over parent. On OK, FileName holds the chosen path and the
     // result has Number 0; on cancel or failure the result carries the error and FileName stays.

@@ -63,10 +63,12 @@ protected:
 
 TEST_F(CommonDlg, ChosenFileIsAnsweredAndTheWindowUnloads) {
     frmCommonDlg host;
+    host.move(120, 70); // the caller's left and top
     AsOpenListFile(host, folder.path());
     CommonDlgMode = CommonDlgOpen;
     const QString chosen = folder.filePath(QStringLiteral("page.txt"));
     WhenModal<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(d.pos(), QPoint(120, 70));
         EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
         EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
         EXPECT_EQ(QDir(d.directory()).canonicalPath(), QDir(folder.path()).canonicalPath());

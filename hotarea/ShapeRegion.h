@@ -11,7 +11,7 @@
 namespace quarn {
 
 // Regions are computed within this window; no control is anywhere near as large.
-inline const QRect kRegionClip(-32768, -32768, 65536, 65536);
+inline const QRect kRegionClip(-8192, -8192, 16384, 16384);
 
 QRegion PolygonRegion(const ShapePoint* points, int count);
 // The ellipse inscribed in [left, right) x [top, bottom).

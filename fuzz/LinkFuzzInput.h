@@ -30,26 +30,34 @@ inline QString Latin1(const std::uint8_t* data, std::size_t size) {
 inline bool FreqOk(double f) { return f == 0 || (f >= 25e6 && f <= 1300e6); }
 inline bool ModeOk(I2 m) { return m >= 0 && m <= 2; }
 
-// Every check with every panel mode: a pass leaves LinkErrorNo alone, a failure leaves it alone
-// or sets one of the two check numbers.
-inline std::string CheckEverywhere(const QString& line) {
+// Every check in one panel mode and skip-listening state: a pass leaves LinkErrorNo alone, a
+// failure leaves it alone or sets one of the two check numbers.
+inline std::string CheckInMode(const QString& line, int mode, bool skip) {
     constexpr int Before = 12345;
-    for (bool skip : {false, true}) {
-        SkipTuneOn = skip;
-        for (int mode = 0; mode <= 14; ++mode) {
-            CurPanelMode = static_cast<PanelMode>(mode);
-            for (const char* cmd : Commands) {
-                LinkErrorNo = Before;
-                const bool ok = CheckRcvCmd(QLatin1String(cmd), line);
-                if (ok && LinkErrorNo != Before)
-                    return std::string("passed check set an error: ") + cmd;
-                if (!ok && LinkErrorNo != Before && LinkErrorNo != ErrReplyCode && LinkErrorNo != ErrReplyLength)
-                    return std::string("failed check set a stray error: ") + cmd;
-            }
-        }
+    SkipTuneOn = skip;
+    CurPanelMode = static_cast<PanelMode>(mode);
+    std::string fault;
+    for (const char* cmd : Commands) {
+        LinkErrorNo = Before;
+        const bool ok = CheckRcvCmd(QLatin1String(cmd), line);
+        if (ok && LinkErrorNo != Before)
+            fault = std::string("passed check set an error: ") + cmd;
+        else if (!ok && LinkErrorNo != Before && LinkErrorNo != ErrReplyCode && LinkErrorNo != ErrReplyLength)
+            fault = std::string("failed check set a stray error: ") + cmd;
+        if (!fault.empty())
+            break;
     }
     SkipTuneOn = false;
     CurPanelMode = ModeNoScanner;
+    return fault;
+}
+
+// The same in every panel mode (0 and 14 stand for modes that do not exist), listening or not.
+inline std::string CheckEverywhere(const QString& line) {
+    for (bool skip : {false, true})
+        for (int mode = 0; mode <= 14; ++mode)
+            if (std::string fault = CheckInMode(line, mode, skip); !fault.empty())
+                return fault;
     return {};
 }
 
@@ -136,9 +144,12 @@ inline std::string AssembleLines(const std::uint8_t* data, std::size_t size) {
     return {};
 }
 
-inline std::string RunOne(const std::uint8_t* data, std::size_t size) {
+// Every mode when exhaustive; otherwise the mode and skip state come from the first byte, which
+// keeps a fuzzer fast.
+inline std::string RunOne(const std::uint8_t* data, std::size_t size, bool exhaustive = true) {
     const QString line = Latin1(data, size);
-    std::string fault = CheckEverywhere(line);
+    const int selector = size ? data[0] : 0;
+    std::string fault = exhaustive ? CheckEverywhere(line) : CheckInMode(line, selector % 15, selector & 0x80);
     if (fault.empty())
         fault = ParseEverything(line);
     if (fault.empty())

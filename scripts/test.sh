@@ -6,3 +6,12 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/build.sh" -DTARNVALE_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "${BUILD_DIR:-$top/build}" --output-on-failure -j"$(nproc)"
+# The receiver link's reply checks, parsers, line assembly and sessions once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer (a few minutes).
+asan=${ASAN_BUILD_DIR:-$top/build-asan}
+cmake -S "$top" -B "$asan" -DTARNVALE_SANITIZE=ON -DTARNVALE_WERROR=ON >/dev/null
+link_tests=(test_link_ProtocolTest test_link_ParsersTest test_link_SessionTest test_link_LinkFuzzTest)
+cmake --build "$asan" -j"$(nproc)" --target "${link_tests[@]}"
+for t in "${link_tests[@]}"; do
+  "$asan/tests/link/$t" --gtest_brief=1
+done

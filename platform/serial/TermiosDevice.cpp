@@ -53,10 +53,7 @@ std::unique_ptr<TermiosDevice> TermiosDevice::Open(const std::string& path) {
 
 TermiosDevice::TermiosDevice(int fd) : fd_(fd) {}
 
-TermiosDevice::~TermiosDevice() {
-    if (fd_ >= 0)
-        ::close(fd_);
-}
+TermiosDevice::~TermiosDevice() { Close(); }
 
 bool TermiosDevice::SetQueueSizes(std::size_t, std::size_t) {
     // The Linux driver keeps its own buffers; the sizes only need a valid port.
@@ -157,7 +154,7 @@ bool TermiosDevice::SetModemBit(int bit, bool on) {
 bool TermiosDevice::SetRts(bool on) { return SetModemBit(TIOCM_RTS, on); }
 bool TermiosDevice::SetDtr(bool on) { return SetModemBit(TIOCM_DTR, on); }
 
-bool TermiosDevice::ReadCounters(Counters& c, bool& supported) {
+bool TermiosDevice::ReadCounters(ErrorCounters& c, bool& supported) {
     serial_icounter_struct ic{};
     if (::ioctl(fd_, TIOCGICOUNT, &ic) == 0) {
         supported = true;
@@ -169,24 +166,31 @@ bool TermiosDevice::ReadCounters(Counters& c, bool& supported) {
     return errno == ENOTTY || errno == EINVAL || errno == EOPNOTSUPP;
 }
 
+std::uint32_t ErrorMaskBetween(const ErrorCounters& before, const ErrorCounters& after) {
+    // Counters only grow but may wrap, so any change counts.
+    std::uint32_t mask = 0;
+    if (after.bufOverrun != before.bufOverrun)
+        mask |= ErrRxOver;
+    if (after.overrun != before.overrun)
+        mask |= ErrOverrun;
+    if (after.parity != before.parity)
+        mask |= ErrParity;
+    if (after.frame != before.frame)
+        mask |= ErrFrame;
+    if (after.brk != before.brk)
+        mask |= ErrBreak;
+    return mask;
+}
+
 bool TermiosDevice::TakeErrors(std::uint32_t& mask) {
-    Counters now{};
+    ErrorCounters now{};
     bool supported = false;
     if (!ReadCounters(now, supported))
         return false;
     mask = 0;
     if (!supported)
         return true;
-    if (now.bufOverrun != last_.bufOverrun)
-        mask |= ErrRxOver;
-    if (now.overrun != last_.overrun)
-        mask |= ErrOverrun;
-    if (now.parity != last_.parity)
-        mask |= ErrParity;
-    if (now.frame != last_.frame)
-        mask |= ErrFrame;
-    if (now.brk != last_.brk)
-        mask |= ErrBreak;
+    mask = ErrorMaskBetween(last_, now);
     last_ = now;
     return true;
 }
@@ -204,6 +208,9 @@ bool TermiosDevice::Close() {
         return false;
     const int fd = fd_;
     fd_ = -1;
+    // The exclusive flag can outlive our descriptor (a pseudo-terminal keeps its state while the
+    // far end is open), so give it up before letting go.
+    ::ioctl(fd, TIOCNXCL);
     return ::close(fd) == 0;
 }
 

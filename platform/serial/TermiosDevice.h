@@ -8,6 +8,14 @@
 
 namespace platform::serial {
 
+// The driver's line error counters (TIOCGICOUNT).
+struct ErrorCounters {
+    int frame = 0, overrun = 0, parity = 0, brk = 0, bufOverrun = 0;
+};
+
+// The error bits (Err*) of the counters that moved between two readings.
+std::uint32_t ErrorMaskBetween(const ErrorCounters& before, const ErrorCounters& after);
+
 class TermiosDevice : public Device {
 public:
     // Opens path for reading and writing, not as controlling terminal, non-blocking and exclusive.
@@ -29,14 +37,10 @@ public:
 private:
     explicit TermiosDevice(int fd);
     bool SetModemBit(int bit, bool on);
-    // Driver error counters at the last TakeErrors (frame, overrun, parity, break, buffer overrun).
-    struct Counters {
-        int frame = 0, overrun = 0, parity = 0, brk = 0, bufOverrun = 0;
-    };
-    bool ReadCounters(Counters& c, bool& supported);
+    bool ReadCounters(ErrorCounters& c, bool& supported);
 
     int fd_ = -1;
-    Counters last_{};
+    ErrorCounters last_{}; // at the last TakeErrors
 };
 
 } // namespace platform::serial

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace serial = platform::serial;
 
@@ -92,6 +95,27 @@ TEST_F(PortNameTest, OpenFailsForMissingDevicesBareWordsAndAnUninstalledEmulator
     EXPECT_EQ(serial::OpenDevice("COM3"), nullptr);
 }
 
+TEST(ErrorMaskTest, EachMovedCounterSetsItsBit) {
+    struct Case {
+        serial::ErrorCounters after;
+        std::uint32_t mask;
+    };
+    const serial::ErrorCounters before{3, 3, 3, 3, 3};
+    const Case cases[] = {
+        {{3, 3, 3, 3, 3}, 0},
+        {{4, 3, 3, 3, 3}, serial::ErrFrame},
+        {{3, 9, 3, 3, 3}, serial::ErrOverrun},
+        {{3, 3, 4, 3, 3}, serial::ErrParity},
+        {{3, 3, 3, 4, 3}, serial::ErrBreak},
+        {{3, 3, 3, 3, 4}, serial::ErrRxOver},
+        {{4, 4, 4, 4, 4}, 0x1F},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mask);
+        EXPECT_EQ(serial::ErrorMaskBetween(before, c.after), c.mask);
+    }
+}
+
 class TermiosDeviceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -172,10 +196,27 @@ TEST_F(TermiosDeviceTest, CloseReleasesOnceAndLaterCallsFail) {
     EXPECT_FALSE(device->TakeErrors(mask));
 }
 
-TEST_F(TermiosDeviceTest, SecondOpenIsRefusedWhileTheFirstHoldsThePort) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root may open an exclusive terminal twice";
-    EXPECT_EQ(serial::TermiosDevice::Open(pty.Path()), nullptr);
+// Whether another program (an unprivileged one, as root passes over the exclusive flag) can open
+// the port now.
+bool OtherProgramCanOpen(const std::string& path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        _exit(serial::TermiosDevice::Open(path) ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST_F(TermiosDeviceTest, NoOtherProgramOpensThePortWhileItIsHeld) {
+    if (geteuid() == 0) {
+        ASSERT_EQ(chmod(pty.Path().c_str(), 0666), 0);
+    }
+    EXPECT_FALSE(OtherProgramCanOpen(pty.Path()));
+    device->Close();
+    EXPECT_TRUE(OtherProgramCanOpen(pty.Path()));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <random>
 #include <cstring>
 #include <sys/resource.h>
 
@@ -178,6 +179,25 @@ TEST_F(LastStatFileTest, EveryFieldSurvivesARoundTrip) {
     EXPECT_EQ(Int16At(bytes, 11338), 1);
     EXPECT_EQ(Int16At(bytes, 11340), 1);
     EXPECT_EQ(bytes.mid(11342, 20), QByteArray("Priorit\xe9 \x80          "));
+}
+
+TEST_F(LastStatFileTest, AnyFileContentsSurviveAReadAndWrite) {
+    // The file is outside input: whatever its bytes, reading and writing it back changes none of
+    // them, and validation neither crashes nor changes more than the window position.
+    std::mt19937 random(20261221);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        QByteArray bytes(LastStatFileSize, '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(round % 2 ? byte(random) : (byte(random) < 128 ? ' ' : byte(random)));
+        LastStatData record = DecodeLastStat(bytes);
+        ASSERT_EQ(EncodeLastStat(record), bytes);
+        const bool valid = CheckLastStatData(record);
+        const QByteArray after = EncodeLastStat(record);
+        EXPECT_EQ(after.left(12526), bytes.left(12526)) << valid;
+        EXPECT_EQ(after.mid(12534), bytes.mid(12534));
+    }
 }
 
 TEST_F(LastStatFileTest, OverlongTextsAreCutToTheirFields) {

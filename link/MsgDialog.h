@@ -67,9 +67,9 @@ struct MsgLayoutInput {
 };
 
 struct MsgLayout {
-    int WidthTwips = 0;  // outer window size
+    int WidthTwips = 0; // outer window size
     int HeightTwips = 0;
-    int InnerWidth = 0;  // client size in pixels
+    int InnerWidth = 0; // client size in pixels
     int InnerHeight = 0;
     int LabelLeft = 0;
     int LabelTop = 0;
@@ -81,8 +81,8 @@ struct MsgLayout {
         MsgButton Button;
         int Left;
     };
-    std::vector<Placed> Shown;          // left to right
-    std::vector<MsgButton> TabOrder;    // first has the focus
+    std::vector<Placed> Shown;                  // left to right
+    std::vector<MsgButton> TabOrder;            // first has the focus
     MsgButton CancelButton = MsgButton::Cancel; // the one Esc presses
 };
 

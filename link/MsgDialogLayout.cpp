@@ -9,7 +9,9 @@ namespace forms = platform::forms;
 
 namespace {
 
-bool IsLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+bool IsLineEnd(QChar c) {
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
 
 // The line being built: everything after the last line end.
 QString LastLine(const QString& text) {
@@ -56,10 +58,8 @@ std::vector<MsgButton> TabOrderOf(I2 buttons, I2 defaultButton) {
         return defaultButton == MsgDefault2 ? std::vector{B::Cancel, B::OK}
                                             : std::vector{B::OK, B::Cancel};
     case MsgYesNoCancel:
-        if (defaultButton == MsgDefault2)
-            return {B::No, B::Cancel, B::Yes};
-        if (defaultButton == MsgDefault3)
-            return {B::Cancel, B::Yes, B::No};
+        if (defaultButton == MsgDefault2) return {B::No, B::Cancel, B::Yes};
+        if (defaultButton == MsgDefault3) return {B::Cancel, B::Yes, B::No};
         return {B::Yes, B::No, B::Cancel};
     case MsgYesNo:
         return defaultButton == MsgDefault2 ? std::vector{B::No, B::Yes}
@@ -71,7 +71,9 @@ std::vector<MsgButton> TabOrderOf(I2 buttons, I2 defaultButton) {
 
 } // namespace
 
-int MsgWrapWidth(int screenWidthPx) { return screenWidthPx * 5 / 8 - 65 - 17; }
+int MsgWrapWidth(int screenWidthPx) {
+    return screenWidthPx * 5 / 8 - 65 - 17;
+}
 
 int WidestLineWidth(const QString& text, const TextWidthFn& width) {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
@@ -126,12 +128,10 @@ MsgLayout LayoutMsgDialog(const MsgLayoutInput& in) {
     out.WidthTwips = in.Buttons == MsgYesNoCancel ? MinWidthThreeButtonsTwips : MinWidthTwips;
     out.HeightTwips = MinHeightTwips;
     const int neededWidth = forms::PixelsToTwips(LabelLeft + in.LabelWidth + LabelRightMargin);
-    if (neededWidth > out.WidthTwips)
-        out.WidthTwips = neededWidth;
+    if (neededWidth > out.WidthTwips) out.WidthTwips = neededWidth;
     const int neededHeight = forms::PixelsToTwips(HeightAllowance + in.LabelHeight +
                                                   MsgButtonHeight + ButtonBottomMargin);
-    if (neededHeight > out.HeightTwips)
-        out.HeightTwips = neededHeight;
+    if (neededHeight > out.HeightTwips) out.HeightTwips = neededHeight;
     out.InnerWidth = forms::TwipsToPixels(out.WidthTwips) - forms::DialogFrameWidthPx;
     out.InnerHeight = forms::TwipsToPixels(out.HeightTwips) - forms::DialogFrameHeightPx;
 

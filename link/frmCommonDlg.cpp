@@ -33,8 +33,7 @@ void frmCommonDlg::changeEvent(QEvent* event) {
 }
 
 void frmCommonDlg::FormActivate() {
-    if (!dialogPending_ || !isVisible())
-        return;
+    if (!dialogPending_ || !isVisible()) return;
     dialogPending_ = false;
     // The dialog opens at the caller's place, where the caller moved this window.
     CdlgCommon.TopLeft = pos();

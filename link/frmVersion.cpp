@@ -40,8 +40,8 @@ frmVersion::frmVersion(QWidget* parent)
     CimgIcon->setGeometry(forms::TwipsToPixels(375), forms::TwipsToPixels(555),
                           forms::TwipsToPixels(480), forms::TwipsToPixels(480));
 
-    ClblTitle[0] = MakeTitle(this, QStringLiteral("Korvel Scanning Receiver Controller Ver.1.0"),
-                             1035, 510);
+    ClblTitle[0] =
+        MakeTitle(this, QStringLiteral("Korvel Scanning Receiver Controller Ver.1.0"), 1035, 510);
     ClblTitle[0]->setFont(QFont(QStringLiteral("Arial"), 9));
     ClblTitle[1] = MakeTitle(
         this, QStringLiteral("Linux edition, built with Qt %1").arg(QLatin1String(QT_VERSION_STR)),
@@ -64,7 +64,9 @@ frmVersion::frmVersion(QWidget* parent)
 }
 
 // Never leave the hourglass behind, even when the window goes without being shown.
-frmVersion::~frmVersion() { forms::SetScreenPointer(forms::ScreenPointer::Default); }
+frmVersion::~frmVersion() {
+    forms::SetScreenPointer(forms::ScreenPointer::Default);
+}
 
 // The hourglass lasts only while the window loads: it goes when the window is first active,
 // or once it is up should the window manager not activate it.

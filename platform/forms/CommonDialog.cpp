@@ -13,8 +13,7 @@ QString ErrorMessageText(const CommonDialogError& error) {
 
 std::vector<FilterEntry> ParseFilter(const QString& filter) {
     std::vector<FilterEntry> entries;
-    if (filter.isEmpty())
-        return entries;
+    if (filter.isEmpty()) return entries;
     const QStringList parts = filter.split(QLatin1Char('|'));
     for (qsizetype i = 0; i < parts.size(); i += 2) {
         FilterEntry entry;
@@ -33,14 +32,12 @@ QStringList QtNameFilters(const QString& filter) {
         QStringList patterns;
         for (const QString& p : entry.Patterns)
             patterns << (p == QLatin1String("*.*") ? QStringLiteral("*") : p);
-        if (patterns.isEmpty())
-            patterns << QStringLiteral("*");
-        const QString written = QLatin1Char('(') + entry.Patterns.join(QLatin1Char(';')) +
-                                QLatin1Char(')');
+        if (patterns.isEmpty()) patterns << QStringLiteral("*");
+        const QString written =
+            QLatin1Char('(') + entry.Patterns.join(QLatin1Char(';')) + QLatin1Char(')');
         // Qt reads the patterns from the last parentheses of each filter.
         QString description = entry.Description;
-        if (description.endsWith(written))
-            description.chop(written.size());
+        if (description.endsWith(written)) description.chop(written.size());
         result << description.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
                       QLatin1Char(')');
     }
@@ -49,13 +46,16 @@ QStringList QtNameFilters(const QString& filter) {
 
 bool IsValidDialogFileName(const QString& name) {
     for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return false;
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) return false;
     return true;
 }
 
-CommonDialogError CommonDialog::ShowOpen(QWidget* parent) { return Show(parent, false); }
-CommonDialogError CommonDialog::ShowSave(QWidget* parent) { return Show(parent, true); }
+CommonDialogError CommonDialog::ShowOpen(QWidget* parent) {
+    return Show(parent, false);
+}
+CommonDialogError CommonDialog::ShowSave(QWidget* parent) {
+    return Show(parent, true);
+}
 
 CommonDialogError CommonDialog::Show(QWidget* parent, bool save) {
     if (!IsValidDialogFileName(FileName))
@@ -89,20 +89,16 @@ CommonDialogError CommonDialog::Show(QWidget* parent, bool save) {
         dialog.setDirectory(named.dir());
     else if (!InitDir.isEmpty() && QDir(InitDir).exists())
         dialog.setDirectory(InitDir);
-    if (!FileName.isEmpty())
-        dialog.selectFile(named.fileName());
+    if (!FileName.isEmpty()) dialog.selectFile(named.fileName());
 
-    if (TopLeft)
-        dialog.move(*TopLeft);
+    if (TopLeft) dialog.move(*TopLeft);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        if (CancelError)
-            return {CdlCancel, QStringLiteral("Cancel was selected.")};
+        if (CancelError) return {CdlCancel, QStringLiteral("Cancel was selected.")};
         return {};
     }
     FileName = dialog.selectedFiles().constFirst();
     const int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
-    if (chosen >= 0)
-        FilterIndex = chosen + 1;
+    if (chosen >= 0) FilterIndex = chosen + 1;
     return {};
 }
 

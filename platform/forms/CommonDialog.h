@@ -52,7 +52,7 @@ public:
     QString InitDir;
     QString FileName;
     QString DialogTitle;
-    bool CancelError = true; // a cancel raises CdlCancel; otherwise it returns with no error
+    bool CancelError = true;       // a cancel raises CdlCancel; otherwise it returns with no error
     std::optional<QPoint> TopLeft; // where the dialog opens; else centred over its parent
 
     // Each shows the dialog modally over parent. On OK, FileName holds the chosen path and the

@@ -21,8 +21,7 @@ QSize OuterSize(const QWidget* window) {
 
 void CentreOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
+    if (!screen) return;
     window->move(CentredPosition(screen->geometry(), OuterSize(window)));
 }
 

@@ -11,7 +11,9 @@ constexpr int TwipsToPixels(int twips) {
     return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
                       : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
-constexpr int PixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int PixelsToTwips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
 
 // A fixed dialog frame: 3-pixel borders and a 19-pixel caption. Outer sizes that a window sets
 // by code include them; Qt sizes the inner area and the window manager adds its own frame.

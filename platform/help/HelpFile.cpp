@@ -10,8 +10,7 @@ namespace platform::help {
 
 const HelpTopic* HelpDocument::Find(int contextId) const {
     for (const HelpTopic& topic : Topics)
-        if (topic.ContextId == contextId)
-            return &topic;
+        if (topic.ContextId == contextId) return &topic;
     return nullptr;
 }
 
@@ -41,14 +40,14 @@ HelpLoad ParseHelpText(const QString& text) {
         const int lineNo = static_cast<int>(i + 1);
         QString line = lines[i];
         line.remove(trailingSpace);
-        if (line.startsWith(QLatin1Char(';')))
-            continue;
+        if (line.startsWith(QLatin1Char(';'))) continue;
         if (line.startsWith(QLatin1Char('.')) && !line.startsWith(QLatin1String(".."))) {
             QString directive, rest;
             SplitDirective(line, directive, rest);
             if (directive == QLatin1String(".title")) {
                 if (!doc.Topics.empty())
-                    return Failure(lineNo, QStringLiteral("the title must come before the first topic."));
+                    return Failure(lineNo,
+                                   QStringLiteral("the title must come before the first topic."));
                 doc.Title = rest;
             } else if (directive == QLatin1String(".topic")) {
                 QString idText, title;
@@ -56,7 +55,8 @@ HelpLoad ParseHelpText(const QString& text) {
                 bool ok = false;
                 const int id = idText.toInt(&ok);
                 if (!ok || id < 1 || id > 65535)
-                    return Failure(lineNo, QStringLiteral("a topic needs a context id from 1 to 65535."));
+                    return Failure(lineNo,
+                                   QStringLiteral("a topic needs a context id from 1 to 65535."));
                 if (doc.Find(id))
                     return Failure(lineNo, QStringLiteral("context id %1 is used twice.").arg(id));
                 if (title.isEmpty())
@@ -66,18 +66,15 @@ HelpLoad ParseHelpText(const QString& text) {
                 if (doc.Topics.empty())
                     return Failure(lineNo, QStringLiteral("keywords must follow a topic."));
                 for (const QString& k : rest.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-                    if (!k.trimmed().isEmpty())
-                        doc.Topics.back().Keywords << k.trimmed();
+                    if (!k.trimmed().isEmpty()) doc.Topics.back().Keywords << k.trimmed();
             } else {
                 return Failure(lineNo, QStringLiteral("unknown directive \"%1\".").arg(directive));
             }
             continue;
         }
-        if (line.startsWith(QLatin1String("..")))
-            line.remove(0, 1);
+        if (line.startsWith(QLatin1String(".."))) line.remove(0, 1);
         if (doc.Topics.empty()) {
-            if (line.trimmed().isEmpty())
-                continue;
+            if (line.trimmed().isEmpty()) continue;
             return Failure(lineNo, QStringLiteral("text before the first topic."));
         }
         doc.Topics.back().Lines << line;
@@ -96,8 +93,8 @@ HelpLoad LoadHelpFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         HelpLoad load;
-        load.Error = QStringLiteral("The help file %1 cannot be opened: %2.")
-                         .arg(path, file.errorString());
+        load.Error =
+            QStringLiteral("The help file %1 cannot be opened: %2.").arg(path, file.errorString());
         return load;
     }
     HelpLoad load = ParseHelpText(QString::fromUtf8(file.readAll()));
@@ -111,8 +108,7 @@ std::vector<IndexEntry> BuildKeywordIndex(const HelpDocument& document) {
     for (const HelpTopic& topic : document.Topics)
         for (const QString& keyword : topic.Keywords) {
             IndexEntry& entry = byKey[keyword.toCaseFolded()];
-            if (entry.Keyword.isEmpty())
-                entry.Keyword = keyword;
+            if (entry.Keyword.isEmpty()) entry.Keyword = keyword;
             if (std::find(entry.ContextIds.begin(), entry.ContextIds.end(), topic.ContextId) ==
                 entry.ContextIds.end())
                 entry.ContextIds.push_back(topic.ContextId);
@@ -124,18 +120,15 @@ std::vector<IndexEntry> BuildKeywordIndex(const HelpDocument& document) {
 }
 
 int FindKeyword(const std::vector<IndexEntry>& index, const QString& typed) {
-    if (index.empty())
-        return -1;
+    if (index.empty()) return -1;
     const QString folded = typed.trimmed().toCaseFolded();
     for (std::size_t i = 0; i < index.size(); ++i)
-        if (index[i].Keyword.toCaseFolded() >= folded)
-            return static_cast<int>(i);
+        if (index[i].Keyword.toCaseFolded() >= folded) return static_cast<int>(i);
     return static_cast<int>(index.size()) - 1;
 }
 
 int LinkContextId(const QString& href) {
-    if (!href.startsWith(QLatin1String("help:")))
-        return 0;
+    if (!href.startsWith(QLatin1String("help:"))) return 0;
     bool ok = false;
     const int id = href.mid(5).toInt(&ok);
     return ok ? id : 0;
@@ -182,8 +175,7 @@ QString RenderTopicHtml(const HelpDocument& document, const HelpTopic& topic) {
         paragraph.clear();
     };
     const auto endList = [&] {
-        if (items.isEmpty())
-            return;
+        if (items.isEmpty()) return;
         html += QStringLiteral("<ul>\n");
         for (const QString& item : items)
             html += QStringLiteral("<li>%1</li>\n").arg(InlineHtml(document, item));
@@ -197,7 +189,8 @@ QString RenderTopicHtml(const HelpDocument& document, const HelpTopic& topic) {
         } else if (line.startsWith(QLatin1String("## "))) {
             endParagraph();
             endList();
-            html += QStringLiteral("<h3>%1</h3>\n").arg(InlineHtml(document, line.mid(3).trimmed()));
+            html +=
+                QStringLiteral("<h3>%1</h3>\n").arg(InlineHtml(document, line.mid(3).trimmed()));
         } else if (line.startsWith(QLatin1String("- "))) {
             endParagraph();
             items << line.mid(2).trimmed();

@@ -68,24 +68,20 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
     connect(backButton_, &QPushButton::clicked, this, &HelpWindow::Back);
     connect(contentsButton_, &QPushButton::clicked, this, [this] {
-        if (!document_.Topics.empty())
-            ShowTopic(document_.Topics.front(), true);
+        if (!document_.Topics.empty()) ShowTopic(document_.Topics.front(), true);
     });
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-        if (const int id = LinkContextId(url.toString()))
-            ShowContext(id);
+        if (const int id = LinkContextId(url.toString())) ShowContext(id);
     });
     connect(keywordBox_, &QLineEdit::textEdited, this, [this](const QString& typed) {
         const int row = FindKeyword(index_, typed);
-        if (row >= 0)
-            indexList_->setCurrentRow(row);
+        if (row >= 0) indexList_->setCurrentRow(row);
     });
     connect(keywordBox_, &QLineEdit::returnPressed, this, &HelpWindow::DisplaySelectedKeyword);
     connect(indexList_, &QListWidget::itemActivated, this, &HelpWindow::DisplaySelectedKeyword);
     connect(displayButton, &QPushButton::clicked, this, &HelpWindow::DisplaySelectedKeyword);
-    connect(topicList_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        ShowContext(item->data(Qt::UserRole).toInt());
-    });
+    connect(topicList_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { ShowContext(item->data(Qt::UserRole).toInt()); });
 }
 
 HelpWindow* HelpWindow::Shared() {
@@ -102,7 +98,9 @@ HelpWindow* HelpWindow::Shared() {
     return window;
 }
 
-HelpWindow* HelpWindow::Existing() { return SharedWindow(); }
+HelpWindow* HelpWindow::Existing() {
+    return SharedWindow();
+}
 
 bool HelpWindow::OpenFile(const QString& path) {
     HelpLoad load = LoadHelpFile(path);
@@ -114,14 +112,12 @@ bool HelpWindow::OpenFile(const QString& path) {
     FillIndex();
     current_ = 0;
     browser_->clear();
-    if (!loaded_)
-        ShowMessage(QStringLiteral("Help is not available"), load.Error);
+    if (!loaded_) ShowMessage(QStringLiteral("Help is not available"), load.Error);
     return loaded_;
 }
 
 bool HelpWindow::ShowContext(int contextId) {
-    if (!loaded_)
-        return false;
+    if (!loaded_) return false;
     if (const HelpTopic* topic = document_.Find(contextId)) {
         ShowTopic(*topic, true);
         return true;
@@ -136,8 +132,7 @@ bool HelpWindow::ShowContext(int contextId) {
 void HelpWindow::ShowIndex(const QString& keyword) {
     keywordBox_->setText(keyword);
     const int row = FindKeyword(index_, keyword);
-    if (row >= 0)
-        indexList_->setCurrentRow(row);
+    if (row >= 0) indexList_->setCurrentRow(row);
     if (loaded_ && current_ == 0 && !document_.Topics.empty())
         ShowTopic(document_.Topics.front(), true);
     keywordBox_->setFocus(Qt::OtherFocusReason);
@@ -146,16 +141,14 @@ void HelpWindow::ShowIndex(const QString& keyword) {
 void HelpWindow::DisplaySelectedKeyword() {
     topicList_->clear();
     const int row = indexList_->currentRow();
-    if (row < 0 || row >= static_cast<int>(index_.size()))
-        return;
+    if (row < 0 || row >= static_cast<int>(index_.size())) return;
     for (const int id : index_[row].ContextIds) {
         const HelpTopic* topic = document_.Find(id);
         auto* item = new QListWidgetItem(topic ? topic->Title : QString::number(id), topicList_);
         item->setData(Qt::UserRole, id);
     }
     topicList_->setCurrentRow(0);
-    if (!index_[row].ContextIds.empty())
-        ShowContext(index_[row].ContextIds.front());
+    if (!index_[row].ContextIds.empty()) ShowContext(index_[row].ContextIds.front());
 }
 
 void HelpWindow::ShowMessage(const QString& heading, const QString& text) {
@@ -164,8 +157,7 @@ void HelpWindow::ShowMessage(const QString& heading, const QString& text) {
 }
 
 void HelpWindow::ShowTopic(const HelpTopic& topic, bool remember) {
-    if (remember && current_ != 0 && current_ != topic.ContextId)
-        history_.push_back(current_);
+    if (remember && current_ != 0 && current_ != topic.ContextId) history_.push_back(current_);
     current_ = topic.ContextId;
     browser_->setHtml(RenderTopicHtml(document_, topic));
     backButton_->setEnabled(!history_.empty());

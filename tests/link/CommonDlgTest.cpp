@@ -79,7 +79,8 @@ TEST_F(CommonDlg, ChosenFileIsAnsweredAndTheWindowUnloads) {
     });
     host.exec();
     EXPECT_EQ(CommonDlgCancelled, 0);
-    EXPECT_EQ(QFileInfo(CommonDlgFileName).canonicalFilePath(), QFileInfo(chosen).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(CommonDlgFileName).canonicalFilePath(),
+              QFileInfo(chosen).canonicalFilePath());
     EXPECT_FALSE(host.isVisible());
     EXPECT_TRUE(messages.empty());
 }

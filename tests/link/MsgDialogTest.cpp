@@ -1,7 +1,7 @@
 // The message dialog: wrap and layout rules, and the window's buttons, keys, results and
 // the quiet state it puts the panel in.
-#include "link/Globals.h"
 #include "link/MsgDialog.h"
+#include "link/Globals.h"
 #include "link/PanelHooks.h"
 #include "link/frmMsgDialog.h"
 
@@ -17,7 +17,9 @@
 namespace {
 
 // Every character 10 pixels wide, so widths read as character counts.
-int Mono(const QString& line) { return 10 * static_cast<int>(line.size()); }
+int Mono(const QString& line) {
+    return 10 * static_cast<int>(line.size());
+}
 
 struct WrapCase {
     const char* name;
@@ -154,9 +156,21 @@ const ButtonSetCase buttonSetCases[] = {
     {MsgOKCancel, MsgDefault1, {B::OK, B::Cancel}, {B::OK, B::Cancel}, B::Cancel},
     {MsgOKCancel, MsgDefault2, {B::OK, B::Cancel}, {B::Cancel, B::OK}, B::Cancel},
     {MsgOKCancel, MsgDefault3, {B::OK, B::Cancel}, {B::OK, B::Cancel}, B::Cancel},
-    {MsgYesNoCancel, MsgDefault1, {B::Yes, B::No, B::Cancel}, {B::Yes, B::No, B::Cancel}, B::Cancel},
-    {MsgYesNoCancel, MsgDefault2, {B::Yes, B::No, B::Cancel}, {B::No, B::Cancel, B::Yes}, B::Cancel},
-    {MsgYesNoCancel, MsgDefault3, {B::Yes, B::No, B::Cancel}, {B::Cancel, B::Yes, B::No}, B::Cancel},
+    {MsgYesNoCancel,
+     MsgDefault1,
+     {B::Yes, B::No, B::Cancel},
+     {B::Yes, B::No, B::Cancel},
+     B::Cancel},
+    {MsgYesNoCancel,
+     MsgDefault2,
+     {B::Yes, B::No, B::Cancel},
+     {B::No, B::Cancel, B::Yes},
+     B::Cancel},
+    {MsgYesNoCancel,
+     MsgDefault3,
+     {B::Yes, B::No, B::Cancel},
+     {B::Cancel, B::Yes, B::No},
+     B::Cancel},
     {MsgYesNo, MsgDefault1, {B::Yes, B::No}, {B::Yes, B::No}, B::No},
     {MsgYesNo, MsgDefault2, {B::Yes, B::No}, {B::No, B::Yes}, B::No},
 };
@@ -218,14 +232,15 @@ TEST_F(MsgDialogWindow, EachButtonAnswersItsResult) {
         I2 result;
     };
     const Case cases[] = {
-        {MsgOK, B::OK, 1},          {MsgOKCancel, B::OK, 1},  {MsgOKCancel, B::Cancel, 2},
+        {MsgOK, B::OK, 1},           {MsgOKCancel, B::OK, 1},    {MsgOKCancel, B::Cancel, 2},
         {MsgYesNoCancel, B::Yes, 6}, {MsgYesNoCancel, B::No, 7}, {MsgYesNoCancel, B::Cancel, 2},
-        {MsgYesNo, B::Yes, 6},      {MsgYesNo, B::No, 7},
+        {MsgYesNo, B::Yes, 6},       {MsgYesNo, B::No, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "set " << c.buttons << " button " << int(c.button));
-        const I2 result = Show(QStringLiteral("Question?"), c.buttons, 32, 0,
-                               [&](frmMsgDialog& d) { QTest::mouseClick(d.Button(c.button), Qt::LeftButton); });
+        const I2 result = Show(QStringLiteral("Question?"), c.buttons, 32, 0, [&](frmMsgDialog& d) {
+            QTest::mouseClick(d.Button(c.button), Qt::LeftButton);
+        });
         EXPECT_EQ(result, c.result);
         EXPECT_EQ(MsgRequest.Result, c.result);
     }
@@ -257,11 +272,11 @@ TEST_F(MsgDialogWindow, EnterPressesTheFirstButtonOfTheTabOrder) {
                          Case{MsgYesNoCancel, MsgDefault1, 6}, Case{MsgYesNoCancel, MsgDefault2, 7},
                          Case{MsgYesNoCancel, MsgDefault3, 2}, Case{MsgYesNo, MsgDefault2, 7}}) {
         SCOPED_TRACE(testing::Message() << c.buttons << "/" << c.defaultButton);
-        const I2 result = Show(QStringLiteral("Enter"), c.buttons, 32, c.defaultButton,
-                               [](frmMsgDialog& d) {
-                                   ASSERT_NE(d.focusWidget(), nullptr);
-                                   QTest::keyClick(d.focusWidget(), Qt::Key_Return);
-                               });
+        const I2 result =
+            Show(QStringLiteral("Enter"), c.buttons, 32, c.defaultButton, [](frmMsgDialog& d) {
+                ASSERT_NE(d.focusWidget(), nullptr);
+                QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+            });
         EXPECT_EQ(result, c.result);
     }
 }

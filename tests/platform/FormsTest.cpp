@@ -18,8 +18,8 @@ TEST(FormsTwips, FifteenTwipsToThePixelRoundedToTheNearest) {
         int twips;
         int pixels;
     };
-    for (const Case c : {Case{0, 0}, Case{15, 1}, Case{3420, 228}, Case{4775, 318},
-                         Case{1125, 75}, Case{7, 0}, Case{8, 1}, Case{-15, -1}}) {
+    for (const Case c : {Case{0, 0}, Case{15, 1}, Case{3420, 228}, Case{4775, 318}, Case{1125, 75},
+                         Case{7, 0}, Case{8, 1}, Case{-15, -1}}) {
         SCOPED_TRACE(c.twips);
         EXPECT_EQ(forms::TwipsToPixels(c.twips), c.pixels);
     }
@@ -77,7 +77,8 @@ TEST(FormsFileDialog, FilterTextsBecomeQtNameFilters) {
         SCOPED_TRACE(c.filter);
         EXPECT_EQ(forms::QtNameFilters(QString::fromLatin1(c.filter)), c.expected);
     }
-    const auto entries = forms::ParseFilter(QStringLiteral("Text (*.txt)|*.txt|All files(*.*)|*.*"));
+    const auto entries =
+        forms::ParseFilter(QStringLiteral("Text (*.txt)|*.txt|All files(*.*)|*.*"));
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].Description, QStringLiteral("All files(*.*)"));
     EXPECT_EQ(entries[1].Patterns, QStringList({"*.*"}));
@@ -92,8 +93,9 @@ TEST(FormsFileDialog, NamesWithControlCharactersAreInvalid) {
 }
 
 TEST(FormsFileDialog, ErrorTextIsDescriptionThenNumberInParentheses) {
-    EXPECT_EQ(forms::ErrorMessageText({forms::CdlInvalidFileName, QStringLiteral("Invalid filename")}),
-              QStringLiteral("Invalid filename(20477)"));
+    EXPECT_EQ(
+        forms::ErrorMessageText({forms::CdlInvalidFileName, QStringLiteral("Invalid filename")}),
+        QStringLiteral("Invalid filename(20477)"));
 }
 
 } // namespace

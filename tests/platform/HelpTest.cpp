@@ -146,8 +146,7 @@ protected:
         file.write(sample);
     }
     void TearDown() override {
-        if (help::HelpWindow* w = help::HelpWindow::Existing())
-            w->hide();
+        if (help::HelpWindow* w = help::HelpWindow::Existing()) w->hide();
     }
 
     help::HelpWindow* Show(int command, int context, const QString& key = QString()) {
@@ -190,7 +189,8 @@ TEST_F(HelpWindowTest, UnknownContextAndMissingFileAreExplainedInTheWindow) {
     help::HelpWindow* w = Show(help::HelpCommandContext, 555);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->CurrentContext(), 0);
-    EXPECT_TRUE(w->Browser()->toPlainText().contains(QStringLiteral("no topic for context id 555")));
+    EXPECT_TRUE(
+        w->Browser()->toPlainText().contains(QStringLiteral("no topic for context id 555")));
 
     path = dir.filePath(QStringLiteral("missing.hlp"));
     w = Show(help::HelpCommandContext, 112);

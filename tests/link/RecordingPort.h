@@ -20,6 +20,13 @@ struct Record {
     std::vector<std::size_t> writes;
     bool failRead = false, failWrite = false, failModem = false, failLines = false, failErrors = false,
          failQueue = false;
+    // CTS reads on from the next rise of DTR (a receiver that never ends its status handshake).
+    bool ctsHeldAfterDtr = false;
+    bool dtrRose = false;
+    void HoldCtsAfterNextDtrRise() {
+        ctsHeldAfterDtr = true;
+        dtrRose = false;
+    }
     void Clear() {
         events.clear();
         writes.clear();
@@ -48,7 +55,13 @@ public:
         record_->writes.push_back(size);
         return inner_.Write(data, size);
     }
-    bool GetModemStatus(std::uint32_t& bits) override { return !record_->failModem && inner_.GetModemStatus(bits); }
+    bool GetModemStatus(std::uint32_t& bits) override {
+        if (record_->failModem || !inner_.GetModemStatus(bits))
+            return false;
+        if (record_->ctsHeldAfterDtr && record_->dtrRose)
+            bits |= platform::serial::ModemCtsOn;
+        return true;
+    }
     bool SetRts(bool on) override {
         if (record_->failLines)
             return false;
@@ -59,6 +72,7 @@ public:
         if (record_->failLines)
             return false;
         record_->events.push_back(on ? "DTR1" : "DTR0");
+        record_->dtrRose = on;
         return inner_.SetDtr(on);
     }
     bool TakeErrors(std::uint32_t& mask) override { return !record_->failErrors && inner_.TakeErrors(mask); }

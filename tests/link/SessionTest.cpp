@@ -129,8 +129,7 @@ TEST_F(SessionTest, NoReplyTimesOutAfter60Seconds) {
     const std::uint32_t start = clk::TickCount();
     EXPECT_FALSE(DoSession("AF0"));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
-    EXPECT_GT(Since(start), 60.0);
-    EXPECT_LT(Since(start), 60.2);
+    EXPECT_NEAR(Since(start), 60.0, 0.05);
 }
 
 TEST_F(SessionTest, FailedReadEmptiesTheBufferWith1005) {
@@ -360,6 +359,15 @@ TEST_F(SessionTest, StatusTimesOutWhenCtsNeverRisesOrNeverFalls) {
     EXPECT_TRUE(window->BoxText(1).startsWith("CTS not Up\r\n"));
     EXPECT_EQ(port().events.back(), "DTR1");
     EXPECT_TRUE(window->BoxText(0).startsWith("GetScannerStatus() error: errno = 2002 errmask = 0\r\n"));
+
+    rx().SetNoCts(false);
+    port().HoldCtsAfterNextDtrRise();
+    const std::uint32_t start = clk::TickCount();
+    EXPECT_FALSE(GetScannerStatus(text));
+    EXPECT_EQ(LinkErrorNo, ErrTimeOut);
+    EXPECT_NEAR(Since(start), 60.0, 0.05);
+    EXPECT_TRUE(window->BoxText(1).startsWith("CTS still on\r\n"));
+    EXPECT_EQ(port().events.back(), "DTR1");
 }
 
 // --- power wrap and intelligent memory ------------------------------------------------------

@@ -18,7 +18,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
+#include <QLabel>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -446,6 +449,66 @@ TEST_F(QuarnAreaControlTest, PropertyPageReadsAndAppliesProperties) {
     EXPECT_EQ(Get(c, DISPID_MOUSEPOINTER).toInt(), 16);
     page->Deactivate();
     page->SetObjects({});
+}
+
+TEST_F(QuarnAreaControlTest, OutlineIsDrawnAtDesignTimeOnly) {
+    StreamFields noShape = ScanFields();
+    noShape.shapeString.clear();
+    HostedControl* shaped = Make(BuildStream(ScanFields()), {10, 10}, false);
+    HostedControl* plain = Make(BuildStream(noShape), {100, 10}, false);
+    ASSERT_TRUE(shaped && plain);
+    const QColor background = host_.palette().color(QPalette::Window);
+    QImage img = host_.grab().toImage();
+    EXPECT_EQ(img.pixelColor(10 + 0, 10 + 13), QColor(Qt::black)); // on the outline
+    EXPECT_EQ(img.pixelColor(10 + 19, 10 + 19), background);       // nothing is filled
+    EXPECT_EQ(img.pixelColor(10 + 1, 10 + 1), background);         // outside the outline
+    EXPECT_EQ(img.pixelColor(100 + 1, 10 + 0), QColor(Qt::black)); // no shape: the bounds
+    EXPECT_EQ(img.pixelColor(100 + 38, 10 + 38), QColor(Qt::black));
+    // Run time without ShowAreaAtRuntime: nothing at all.
+    shaped->SetUserMode(true);
+    img = host_.grab().toImage();
+    EXPECT_EQ(img.pixelColor(10 + 0, 10 + 13), background);
+    ASSERT_EQ(shaped->Put(DISPID_SHOWAREAATRUNTIME, true), S_OK);
+    ASSERT_EQ(shaped->Put(DISPID_BORDERCOLOR, 0x0000FFu), S_OK); // red, as 0x00BBGGRR
+    img = host_.grab().toImage();
+    EXPECT_EQ(img.pixelColor(10 + 0, 10 + 13), QColor(Qt::red));
+}
+
+// Runs `inspect` on the modal window the call opens, then closes it.
+void WithModal(const std::function<void(QWidget*)>& inspect, const std::function<void()>& call) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        seen = w != nullptr;
+        if (w) {
+            inspect(w);
+            w->close();
+        }
+    });
+    call();
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(QuarnAreaControlTest, AboutBoxAndPropertiesVerb) {
+    HostedControl* c = Make(BuildStream(ScanFields()), {55, 108}, false);
+    ASSERT_TRUE(c);
+    WithModal(
+        [](QWidget* box) {
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("About NORVICK QuarnShapeArea"));
+            QStringList texts;
+            for (auto* l : box->findChildren<QLabel*>()) texts << l->text();
+            EXPECT_TRUE(texts.contains(QStringLiteral("NORVICK QuarnShapeArea Control, Version 1.01")));
+        },
+        [&] { EXPECT_EQ(c->Call(DISPID_ABOUTBOX), S_OK); });
+    // The standard colour and picture pages are not ours to serve: the frame shows our page.
+    WithModal(
+        [](QWidget* frame) {
+            auto* tabs = frame->findChild<QTabWidget*>();
+            ASSERT_TRUE(tabs);
+            ASSERT_EQ(tabs->count(), 1);
+            EXPECT_EQ(tabs->tabText(0), QStringLiteral("ｶｽﾀﾑ"));
+        },
+        [&] { EXPECT_EQ(c->Object()->ShowProperties(&host_), S_OK); });
 }
 
 } // namespace

@@ -69,15 +69,19 @@ void ThreeDButton::SetForeColor(const QColor& colour) {
     update();
 }
 
+void ThreeDButton::SetFaceColor(const QColor& colour) {
+    face_ = colour;
+    update();
+}
+
 void ThreeDButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
-    const QColor face(192, 192, 192);
-    p.fillRect(r, face);
+    p.fillRect(r, face_);
     const bool raised = isEnabled() && !isDown();
-    const QColor light = raised ? QColor(255, 255, 255) : QColor(128, 128, 128);
-    const QColor dark = raised ? QColor(64, 64, 64) : QColor(255, 255, 255);
-    const QColor mid(128, 128, 128);
+    const QColor light = raised ? face_.lighter(150) : face_.darker(150);
+    const QColor dark = raised ? face_.darker(300) : face_.lighter(150);
+    const QColor mid = face_.darker(150);
     // Outer bevel, then the inner shadow of a raised button.
     p.setPen(light);
     p.drawLine(r.left(), r.top(), r.right() - 1, r.top());

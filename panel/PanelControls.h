@@ -50,6 +50,7 @@ public:
     const QPixmap& Picture() const { return picture_; }
     void SetForeColor(const QColor& colour);
     QColor ForeColor() const { return fore_; }
+    void SetFaceColor(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +58,7 @@ protected:
 private:
     QPixmap picture_;
     QColor fore_{0, 0, 0};
+    QColor face_{192, 192, 192};
     bool foreSet_ = false;
 };
 

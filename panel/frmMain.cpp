@@ -257,6 +257,8 @@ void frmMain::CreateList() {
     for (int i = 1; i <= 20; ++i) {
         auto* no = new ThreeDButton(Surface, QStringLiteral("CsscNo%1").arg(i), QString::number(i));
         no->setFont(numberFont);
+        // A darker face than the top row's, so white and black numbers both read.
+        no->SetFaceColor(QColor(140, 140, 140));
         no->setGeometry(370, 112 + 14 * (i - 1), 28, 14);
         no->hide();
         CsscNo[i] = no;
@@ -266,6 +268,7 @@ void frmMain::CreateList() {
         title->setCursor(Qt::PointingHandCursor);
         title->hide();
         ClblTitle[i] = title;
+        PanelList[i] = {no, title};
     }
 }
 

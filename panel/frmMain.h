@@ -54,9 +54,14 @@ public:
     PanelImage* CimgDelay = nullptr;
     PanelImage* CimgPauseIcon = nullptr;
     PanelImage* CimgNumberTitle = nullptr;
-    // The list, rows 1 to 20 ([0] unused).
+    // The list, rows 1 to 20 ([0] unused): number button and title of each row.
     std::array<ThreeDButton*, 21> CsscNo{};
     std::array<PanelLabel*, 21> ClblTitle{};
+    struct PanelListRow {
+        ThreeDButton* No = nullptr;
+        PanelLabel* Title = nullptr;
+    };
+    std::array<PanelListRow, 21> PanelList{};
 
     // --- The seven panel buttons: images and hot areas, indexed by PanelButton ---
     PanelImage* CimgScan = nullptr;

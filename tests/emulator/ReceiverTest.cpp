@@ -279,6 +279,27 @@ TEST_F(ReceiverTest, DirectionCommandResumesAPausedScanWithoutAStatusLine) {
     EXPECT_EQ(rx->channel, 1);
 }
 
+TEST_F(ReceiverTest, SkippingThePausedFrequencyMovesOnWithoutAStatusLine) {
+    PowerOn();
+    rx->SetSignal(151 * MHz, true);
+    ASSERT_EQ(Session(*rx, MemoryScan({{151 * MHz, 0}, {152 * MHz, 0}})), "OK");
+    EXPECT_EQ(Collect(200), (std::vector<std::string>{"BPP01"}));
+    ASSERT_EQ(Session(*rx, "AK1F01510000"), "OK");
+    EXPECT_EQ(Collect(300), (std::vector<std::string>{"BE"}));
+    EXPECT_EQ(rx->workingSkip[0].freq, 151 * MHz);
+}
+
+TEST_F(ReceiverTest, PausedScanVisitingThePriorityChannelReportsThePauseAgain) {
+    PowerOn();
+    ASSERT_EQ(Session(*rx, "AO1F04600000M0D0"), "OK");
+    rx->SetSignal(151 * MHz, true);
+    ASSERT_EQ(Session(*rx, MemoryScan({{151 * MHz, 0}})), "OK");
+    EXPECT_EQ(Collect(200), (std::vector<std::string>{"BPP01"}));
+    rx->SetSignal(460 * MHz, true, 2500);
+    EXPECT_EQ(Collect(4000), (std::vector<std::string>{"BO", "BPP01"}));
+    EXPECT_TRUE(rx->paused);
+}
+
 TEST_F(ReceiverTest, EmptyPageScansSilently) {
     PowerOn();
     ASSERT_EQ(Session(*rx, MemoryScan({})), "OK");

@@ -3,6 +3,7 @@
 
 #include "emulator/Install.h"
 #include "link/Debug.h"
+#include "panel/ScanOpsInstall.h"
 #include "panel/StartUp.h"
 #include "panel/frmMain.h"
 
@@ -13,6 +14,7 @@ int RunTarnvale(int argc, char** argv) {
     emulator::Install();
     frmMain window;
     AttachMainWindow(window);
+    InstallScanOps();
     ShowTraceWindowIfAsked(argc, argv);
     if (!FormLoad(window))
         return 0;

@@ -9,10 +9,6 @@
 
 namespace {
 
-bool IsBandUsable(const ProgramBand& band) {
-    return TestMode || !IsBlockedFreq(band.Lower, band.Upper);
-}
-
 // Clears unusable selections; returns the first selected index, else selects and returns the
 // first usable one, else 0.
 template <std::size_t N, typename Usable>
@@ -51,6 +47,14 @@ I2 FirstServiceOf(const LastStatData& record) {
 }
 
 } // namespace
+
+bool IsBandUsable(const ProgramBand& band) { return TestMode || !IsBlockedFreq(band.Lower, band.Upper); }
+
+I2 GetMemScanPageNo(LastStatData& record) { return MemScanPageOf(record); }
+
+I2 GetLastProgramNo(LastStatData& record) { return LastProgramOf(record); }
+
+I2 GetFirstServiceNo(const LastStatData& record) { return FirstServiceOf(record); }
 
 void InitMemScanPosition(LastStatData& record) {
     record.ScanPos.MemScanPage = MemScanPageOf(record);

@@ -3,6 +3,16 @@
 
 #include "link/Globals.h"
 
+// Tidies the page selection (pages without a receivable channel lose it) and gives the first
+// selected page; with none selected, selects and gives the first usable page; 0 when none is usable.
+I2 GetMemScanPageNo(LastStatData& record = LastStat);
+// The same over the program bands: a band is unusable while one of its edges is blocked.
+I2 GetLastProgramNo(LastStatData& record = LastStat);
+// The first selected service.
+I2 GetFirstServiceNo(const LastStatData& record = LastStat);
+// A band can be scanned unless TestMode is off and one of its edges lies in a blocked range.
+bool IsBandUsable(const ProgramBand& band);
+
 // MemScanPage from the memory-scan selection (0 when no page holds a receivable channel),
 // channel 1, upward.
 void InitMemScanPosition(LastStatData& record = LastStat);

@@ -1,0 +1,125 @@
+// Benchmark of the panel against the emulated receiver: the time from the start to the first shown
+// panel less the waits the start-up dialogue prescribes, and, at 9600 baud 8E2, the CPU the program
+// uses over 30 s of a running memory scan (the status poll's timer fires every millisecond).
+#include "emulator/Install.h"
+#include "emulator/Receiver.h"
+#include "link/AppPath.h"
+#include "link/FreqRules.h"
+#include "link/Globals.h"
+#include "link/Session.h"
+#include "link/Tables.h"
+#include "panel/LastStatFile.h"
+#include "panel/PanelTimers.h"
+#include "panel/StartUp.h"
+#include "panel/frmMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+constexpr double PrescribedWaits = 0.1 + 0.5; // DTR settle and the wait before "AP1"
+constexpr double StartGoal = 0.3;
+constexpr int ScanSeconds = 30;
+constexpr double CpuGoal = 0.05;
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+double ChannelFreq(int ch) { return 146'000'000 + ch * 125'000.0; }
+
+// A record whose stored mode is the memory scan over one full page.
+bool WriteRecord() {
+    InitAppPath();
+    InitBandData();
+    InitNameTables();
+    LastStatData record;
+    InitLastStat(record);
+    for (int ch = 1; ch <= ChannelsPerPage; ++ch)
+        record.Pages[1].Channels[ch] = {ChannelFreq(ch), ModeNFM, 0, QString()};
+    record.PageSelected[1] = 1;
+    record.RestoreMode = ModeMemScanRun;
+    record.ScanKind = ModeMemScanRun;
+    record.ScanPos.MemScanPage = 1;
+    record.ScanPos.MemScanChannel = 1;
+    LastStat = record;
+    return SaveLastStat();
+}
+
+// Starts the receiver's memory scan when the panel's start did not (no scan starter built in).
+void EnsureScanRunning(emulator::Receiver& rx) {
+    if (rx.scan != emulator::ScanKind::None)
+        return;
+    QString cmd = QStringLiteral("AJ01");
+    for (int ch = 1; ch <= ChannelsPerPage; ++ch)
+        cmd += QStringLiteral("F") + FormatFreq8(ChannelFreq(ch)) + QStringLiteral("M0D0");
+    cmd += QStringLiteral("P01AS1");
+    DoSession(cmd);
+    CurPanelMode = ModeMemScanRun;
+    SetTimerEnabled(PanelTimers().CtmrChkScannerStatus, true);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer clock;
+    clock.start();
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    QTemporaryDir home;
+    setenv("TARNVALE_HOME", home.path().toLocal8Bit().constData(), 1);
+    setenv("TARNVALE_COM1", "emulator", 1);
+    emulator::Install();
+    emulator::Receiver& rx = emulator::ReceiverOn(1);
+    if (!WriteRecord()) {
+        std::fprintf(stderr, "cannot write the record\n");
+        return 1;
+    }
+    LastStat = LastStatData{};
+
+    frmMain window;
+    AttachMainWindow(window);
+    if (!FormLoad(window) || !window.isVisible()) {
+        std::fprintf(stderr, "the panel did not start\n");
+        return 1;
+    }
+    const double startSeconds = clock.nsecsElapsed() / 1e9;
+    std::printf("start to first shown panel: %.3f s, less the prescribed %.1f s: %.3f s (goal under %.1f s)\n",
+                startSeconds, PrescribedWaits, startSeconds - PrescribedWaits, StartGoal);
+
+    rx.SetWireTiming(emulator::WireTiming::Baud9600);
+    EnsureScanRunning(rx);
+    // A signal now and then, so the scan pauses and resumes as it would on the air.
+    QTimer onAir;
+    int next = 3;
+    QObject::connect(&onAir, &QTimer::timeout, [&] {
+        rx.SetSignal(ChannelFreq(next), true, 1500);
+        next = next % ChannelsPerPage + 7;
+    });
+    onAir.start(4000);
+
+    const double cpu0 = CpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTimer::singleShot(ScanSeconds * 1000, &app, &QCoreApplication::quit);
+    app.exec();
+    const double cpu = CpuSeconds() - cpu0;
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    std::printf("running memory scan, %.1f s: CPU %.3f s = %.1f %% of one core (goal at most %.0f %%); "
+                "mode at the end %d, %zu exchanges\n",
+                seconds, cpu, 100 * cpu / seconds, 100 * CpuGoal, static_cast<int>(CurPanelMode),
+                rx.Log().size());
+    const bool met = startSeconds - PrescribedWaits < StartGoal && cpu / seconds <= CpuGoal;
+    return met ? 0 : 2;
+}

@@ -10,6 +10,7 @@
 #include "link/Tables.h"
 #include "panel/LastStatFile.h"
 #include "panel/PanelTimers.h"
+#include "panel/ScanOpsInstall.h"
 #include "panel/StartUp.h"
 #include "panel/frmMain.h"
 
@@ -56,7 +57,7 @@ bool WriteRecord() {
     return SaveLastStat();
 }
 
-// Starts the receiver's memory scan when the panel's start did not (no scan starter built in).
+// Starts the receiver's memory scan should the panel's start have left it idle.
 void EnsureScanRunning(emulator::Receiver& rx) {
     if (rx.scan != emulator::ScanKind::None)
         return;
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
 
     frmMain window;
     AttachMainWindow(window);
+    InstallScanOps();
     if (!FormLoad(window) || !window.isVisible()) {
         std::fprintf(stderr, "the panel did not start\n");
         return 1;

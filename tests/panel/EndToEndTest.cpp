@@ -221,7 +221,10 @@ TEST_F(EndToEndTest, PowerOffKeepsTheStopChannelAndWatchesDsr) {
 
     // Power on returns to the stored mode.
     ASSERT_TRUE(PushPower());
-    EXPECT_EQ(rx(1).Commands().back(), "AP1");
+    const auto sent = rx(1).Commands();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[sent.size() - 2], "AP1");
+    EXPECT_EQ(sent.back().substr(0, 4), "AJ11") << "the stored program scan starts again";
     EXPECT_TRUE(rx(1).power);
     EXPECT_EQ(CurPanelMode, LastStat.RestoreMode);
 

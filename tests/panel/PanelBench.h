@@ -12,6 +12,7 @@
 #include "link/Tables.h"
 #include "panel/LastStatFile.h"
 #include "panel/ScanOps.h"
+#include "panel/ScanOpsInstall.h"
 #include "panel/StartUp.h"
 #include "panel/frmMain.h"
 #include "platform/clock/Clock.h"
@@ -102,6 +103,7 @@ protected:
     bool Start() {
         window = std::make_unique<frmMain>();
         AttachMainWindow(*window);
+        InstallScanOps();
         return FormLoad(*window);
     }
 

@@ -32,7 +32,12 @@ TEST_F(StartUpTest, DialogueSendsTheRecordInOrder) {
     for (int g = 1; g <= 9; ++g)
         expected.push_back("AW5" + std::to_string(g) + Empty10());
     expected.insert(expected.end(), {"AO1F01552500M0D1", "AR40", "AP1"});
-    EXPECT_EQ(rx(1).Commands(), expected);
+    Commands sent = rx(1).Commands();
+    ASSERT_EQ(sent.size(), expected.size() + 1);
+    // Then the stored mode, the program scan, starts.
+    EXPECT_EQ(sent.back().substr(0, 4), "AJ11");
+    sent.pop_back();
+    EXPECT_EQ(sent, expected);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(LastStat.PriorityOn, 1);
     EXPECT_NE(CurPanelMode, ModeNoScanner);
@@ -44,7 +49,7 @@ TEST_F(StartUpTest, PriorityWatchWithAnEmptyChannelIsSwitchedOff) {
     UsePorts({1});
     ASSERT_TRUE(Start());
     const Commands sent = rx(1).Commands();
-    ASSERT_EQ(sent.size(), 15u);
+    ASSERT_EQ(sent.size(), 16u);
     EXPECT_EQ(sent[12], "AO0");
     EXPECT_EQ(LastStat.PriorityOn, 0);
 }

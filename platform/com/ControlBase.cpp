@@ -208,7 +208,9 @@ HRESULT ControlBase::GetPredefinedValue(DispId id, std::uint32_t cookie, QVarian
 bool ControlBase::AmbientUserMode() const { return site_ ? site_->AmbientUserMode() : true; }
 
 void ControlBase::ExchangeStockProps(PropExchange& px) {
-    if (px.GetMode() == PropExchange::Mode::Save && !created_)
+    // The stored extent stands while it still gives the control's size in pixels.
+    if (px.GetMode() == PropExchange::Mode::Save &&
+        (HimetricToPixels(extent_.width()) != width() || HimetricToPixels(extent_.height()) != height()))
         extent_ = QSize(PixelsToHimetric(width()), PixelsToHimetric(height()));
     QSize ext = extent_;
     px.Extent(ext);

@@ -15,14 +15,14 @@ struct Scheme {
 };
 
 constexpr Scheme Schemes[4] = {
-    {0xFFFFFF, 0xA5170C, 0xFFFFFF, 0xFFFFFF, 0xA5170C, 0xFFFFFF, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000,
-     0xFFFFA5, 0xA5170C},
-    {0xFFFFFF, 0x000084, 0xFFFFFF, 0xFFFFFF, 0x000084, 0xFFFFFF, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000,
-     0xB5B5FF, 0x000084},
-    {0x0894FF, 0x2139A5, 0x0894FF, 0x0894FF, 0x2139A5, 0x000000, 0x000000, 0xFFFFFF, 0x000000, 0x000000,
-     0x0894FF, 0xBDBDBD},
-    {0xF7FF8C, 0x666D00, 0xF7FF8C, 0xF7FF8C, 0x666D00, 0x000000, 0x000000, 0xFFFFFF, 0x000000, 0x000000,
-     0xF7FF8C, 0xBDBDBD},
+    {0xFFFFFF, 0xA5170C, 0xFFFFFF, 0xFFFFFF, 0xA5170C, 0xFFFFFF, 0xFFFFFF, 0x000000, 0xFFFFFF,
+     0x000000, 0xFFFFA5, 0xA5170C},
+    {0xFFFFFF, 0x000084, 0xFFFFFF, 0xFFFFFF, 0x000084, 0xFFFFFF, 0xFFFFFF, 0x000000, 0xFFFFFF,
+     0x000000, 0xB5B5FF, 0x000084},
+    {0x0894FF, 0x2139A5, 0x0894FF, 0x0894FF, 0x2139A5, 0x000000, 0x000000, 0xFFFFFF, 0x000000,
+     0x000000, 0x0894FF, 0xBDBDBD},
+    {0xF7FF8C, 0x666D00, 0xF7FF8C, 0xF7FF8C, 0x666D00, 0x000000, 0x000000, 0xFFFFFF, 0x000000,
+     0x000000, 0xF7FF8C, 0xBDBDBD},
 };
 
 } // namespace
@@ -34,18 +34,18 @@ void InitColorPatterns() {
         c[0] = 0;
         for (int slot = 1; slot <= 14; ++slot)
             c[slot] = slot % 2 ? s.bright : s.dim;
-        c[PriorityTitle] = s.priorityTitle;
-        c[PriorityReceiving] = s.priorityReceiving;
-        c[PriorityWatching] = s.priorityWatching;
-        for (int slot = SlotLowerFreq; slot <= SlotIndiMHz1; ++slot)
+        c[ColorSlot::PriorityTitle] = s.priorityTitle;
+        c[ColorSlot::PriorityReceiving] = s.priorityReceiving;
+        c[ColorSlot::PriorityWatching] = s.priorityWatching;
+        for (int slot = ColorSlot::SlotLowerFreq; slot <= ColorSlot::SlotIndiMHz1; ++slot)
             c[slot] = s.bright;
-        c[NoSelected] = s.noSelected;
-        c[NoCurrent] = s.noCurrent;
-        c[NoUnselected] = s.noUnselected;
-        c[TitleSelected] = s.titleSelected;
-        c[TitleCurrent] = s.titleCurrent;
-        c[TitleCurrentBack] = s.titleCurrentBack;
-        c[TitleUnselected] = s.titleUnselected;
+        c[ColorSlot::NoSelected] = s.noSelected;
+        c[ColorSlot::NoCurrent] = s.noCurrent;
+        c[ColorSlot::NoUnselected] = s.noUnselected;
+        c[ColorSlot::TitleSelected] = s.titleSelected;
+        c[ColorSlot::TitleCurrent] = s.titleCurrent;
+        c[ColorSlot::TitleCurrentBack] = s.titleCurrentBack;
+        c[ColorSlot::TitleUnselected] = s.titleUnselected;
     }
 }
 

@@ -6,8 +6,10 @@
 #include <cstdint>
 
 // Slot numbers of the named colours; the unnamed receive-label slots are 1 to 14 (odd bright,
-// even dim) and the band-limit slots 18 to 21.
-enum ColorSlot : int {
+// even dim) and the band-limit slots 18 to 21. In a namespace of their own, since other panel
+// code uses some of the same words for other things.
+namespace ColorSlot {
+enum : int {
     SlotRcvFreq = 1,
     SlotRcvFreqDim = 2,
     PriorityTitle = 15,
@@ -25,6 +27,7 @@ enum ColorSlot : int {
     TitleCurrentBack = 27,
     TitleUnselected = 28,
 };
+} // namespace ColorSlot
 constexpr int ColorSlotCount = 28;
 
 using ColorPattern = std::array<std::uint32_t, ColorSlotCount + 1>; // slots 1 to 28, [0] unused

@@ -22,8 +22,7 @@
 namespace {
 
 void Apply(Vis v, std::initializer_list<QWidget*> controls) {
-    if (v == Vis::Keep)
-        return;
+    if (v == Vis::Keep) return;
     for (QWidget* w : controls)
         w->setVisible(v == Vis::On);
 }
@@ -45,8 +44,7 @@ void ShowTunedPageRow(frmMain& f) {
             f.ClblTitle[i]->hide();
         }
     }
-    if (NoData || page < 1 || page > MemoryPageCount)
-        return;
+    if (NoData || page < 1 || page > MemoryPageCount) return;
     const ListRow look = RowLook(LastStat.Pattern, false, true);
     f.CsscNo[page]->SetForeColor(ColorFromRef(look.numberColor));
     f.ClblTitle[page]->SetForeColor(ColorFromRef(look.titleColor));
@@ -70,8 +68,7 @@ void InitDispByMode(frmMain& f) {
 
     if (mode != ModeMemoryTune)
         for (int i = 1; i <= MemoryPageCount; ++i)
-            if (!f.CsscNo[i]->isEnabled())
-                f.SetNoButtonEnabled(i, true);
+            if (!f.CsscNo[i]->isEnabled()) f.SetNoButtonEnabled(i, true);
     for (int i = 1; i <= PanelListRows; ++i)
         f.CsscNo[i]->setFocusPolicy(mode == ModeNoScanner ? Qt::NoFocus : Qt::StrongFocus);
 
@@ -98,27 +95,37 @@ void InitDispByMode(frmMain& f) {
     Apply(at(DispItem::StepFreq), {f.ClblStepFreq});
     Apply(at(DispItem::Preset), {f.ClblPreset, f.ClblPresetNo});
     Apply(at(DispItem::FreqTitle), {f.ClblFreqTitle});
-    Apply(at(DispItem::BandLimits), {f.ClblLowerFreq, f.ClblIndiMHz[0], f.ClblUpperFreq, f.ClblIndiMHz[1],
-                                     f.CimgIndicaterFrame, f.CimgIndicater});
+    Apply(at(DispItem::BandLimits), {f.ClblLowerFreq, f.ClblIndiMHz[0], f.ClblUpperFreq,
+                                     f.ClblIndiMHz[1], f.CimgIndicaterFrame, f.CimgIndicater});
     Apply(at(DispItem::SkipMark), {f.CimgSkip});
     Apply(at(DispItem::DelayMark), {f.CimgDelay});
     Apply(at(DispItem::NumberTitle), {f.CimgNumberTitle});
     Apply(at(DispItem::PauseIcon), {f.CimgPauseIcon});
 
     switch (ListKindOf(mode)) {
-    case ListKind::Pages: DispPageTitles(f); break;
-    case ListKind::Bands: DispBandTitles(f); break;
-    case ListKind::Services: DispServiceTitles(f); break;
-    case ListKind::TunedPage: ShowTunedPageRow(f); break;
-    case ListKind::Hidden: HideList(f); break;
+    case ListKind::Pages:
+        DispPageTitles(f);
+        break;
+    case ListKind::Bands:
+        DispBandTitles(f);
+        break;
+    case ListKind::Services:
+        DispServiceTitles(f);
+        break;
+    case ListKind::TunedPage:
+        ShowTunedPageRow(f);
+        break;
+    case ListKind::Hidden:
+        HideList(f);
+        break;
     }
 
     DispPauseIcon(f);
 
-    for (PanelLabel* l : {f.ClblPriority, f.ClblPriorityFreq, f.ClblPriorityMHz, f.ClblPriorityMode})
+    for (PanelLabel* l :
+         {f.ClblPriority, f.ClblPriorityFreq, f.ClblPriorityMHz, f.ClblPriorityMode})
         l->hide();
-    if (mode >= ModeMemScanRun && mode <= ModeIntelMemTune)
-        InitDispPriority(f);
+    if (mode >= ModeMemScanRun && mode <= ModeIntelMemTune) InitDispPriority(f);
 }
 
 void DispRcvFreq(frmMain& f, double freq, int mode) {
@@ -135,8 +142,7 @@ void DoMemScanPauseMode(frmMain& f) {
     RcvMode = ch.Mode;
     f.ClblPresetNo->SetCaption(QString::number(PausedChannel));
     f.ClblFreqTitle->SetCaption(ToLabelText(StoredTitle(ch.Title)));
-    if (CurPanelMode != ModeMemScanPause)
-        EnterPauseMode(f, ModeMemScanPause);
+    if (CurPanelMode != ModeMemScanPause) EnterPauseMode(f, ModeMemScanPause);
 }
 
 void DoPrgScanPauseMode(frmMain& f, double freq, int mode) {
@@ -144,8 +150,7 @@ void DoPrgScanPauseMode(frmMain& f, double freq, int mode) {
     DispRcvFreq(f, freq, mode);
     RcvFreq = freq;
     RcvMode = static_cast<I2>(mode);
-    if (CurPanelMode != ModePrgScanPause)
-        EnterPauseMode(f, ModePrgScanPause);
+    if (CurPanelMode != ModePrgScanPause) EnterPauseMode(f, ModePrgScanPause);
 }
 
 void DoServScanPauseMode(frmMain& f, double freq, int mode) {
@@ -153,8 +158,7 @@ void DoServScanPauseMode(frmMain& f, double freq, int mode) {
     DispRcvFreq(f, freq, mode);
     RcvFreq = freq;
     RcvMode = static_cast<I2>(mode);
-    if (CurPanelMode != ModeServScanPause)
-        EnterPauseMode(f, ModeServScanPause);
+    if (CurPanelMode != ModeServScanPause) EnterPauseMode(f, ModeServScanPause);
 }
 
 void DoIntelScanPauseMode(frmMain& f, double freq, int mode) {
@@ -171,8 +175,7 @@ void DoIntelScanPauseMode(frmMain& f, double freq, int mode) {
 }
 
 void MoveIndicator(frmMain& f, int position) {
-    if (position == f.LastIndicatorPos)
-        return;
+    if (position == f.LastIndicatorPos) return;
     f.CimgIndicater->move(12 * position + 180, f.CimgIndicater->y());
     f.LastIndicatorPos = position;
 }
@@ -190,7 +193,8 @@ void DispPauseIcon(frmMain& f) {
 
 void DispMainPicture(frmMain& f) {
     if (CurPanelMode == ModeNoScanner || CurPanelMode == ModePowerOff) {
-        f.Surface->SetPicture(f.MainPicture().CimlMainPicture(CurPanelMode == ModeNoScanner ? 5 : 6));
+        f.Surface->SetPicture(
+            f.MainPicture().CimlMainPicture(CurPanelMode == ModeNoScanner ? 5 : 6));
         RefreshPalette(f);
         f.LastPattern = 0;
     } else if (f.LastPattern != LastStat.Pattern) {
@@ -198,8 +202,7 @@ void DispMainPicture(frmMain& f) {
         RefreshPalette(f);
         f.LastPattern = LastStat.Pattern;
     }
-    if (!f.isVisible())
-        f.show();
+    if (!f.isVisible()) f.show();
     f.repaint();
 }
 

@@ -8,51 +8,63 @@ namespace {
 enum Cell : unsigned char {
     Off,
     On,
-    Keep,     // not touched
-    ND,       // only with no data
-    NotND,    // only with data
-    Known,    // the shown frequency is an intelligent-memory entry
+    Keep,  // not touched
+    ND,    // only with no data
+    NotND, // only with data
+    Known, // the shown frequency is an intelligent-memory entry
     NotNDKnown,
     Skipped,
     NotNDSkipped,
-    Delay,    // the mode's delay flag is on
+    Delay, // the mode's delay flag is on
     NotNDDelay,
 };
 
 constexpr int Columns = 13; // modes 1 to 13
 
 // Rows follow DispItem, columns modes 1 to 13.
+// clang-format off
 constexpr Cell Table[DispItemCount][Columns] = {
-    //  1    2    3      4      5      6      7      8      9      10     11       12             13
-    {Off, Off, On, On, On, On, On, On, On, On, On, On, On},                                       // ModeTitle
-    {Off, Off, NotND, Off, NotND, Off, On, Off, NotND, Off, Off, Off, Off},                       // Scanning
-    {Off, Off, ND, On, ND, On, Off, On, ND, On, On, On, On},                                      // RcvFreq
-    {Off, Off, Off, On, Off, On, Off, On, Off, On, On, NotND, NotND},                             // RcvMHz
-    {Off, Off, Off, On, NotND, On, On, On, Off, On, On, NotND, NotND},                            // RcvMode
-    {Off, Off, Off, Off, NotND, On, Off, Off, Off, Keep, On, Off, Off},                           // StepFreq
-    {Off, Off, Off, On, Off, Off, Off, Off, Off, Known, Off, NotND, NotNDKnown},                  // Preset
-    {Off, Off, Off, On, Off, Off, Off, Off, Off, Off, Off, NotND, Off},                           // FreqTitle
-    {Off, Off, Off, Off, NotND, On, On, On, Off, Off, Off, Off, Off},                             // BandLimits
-    {Off, Off, Off, Off, Off, Off, Off, Off, Off, Off, Skipped, NotNDSkipped, NotNDSkipped},      // SkipMark
-    {Off, Off, Off, Delay, Delay, Delay, Delay, Delay, Delay, Delay, Off, NotNDDelay, Off},       // DelayMark
-    {Off, Off, On, On, On, On, On, On, Off, Off, Off, On, Off},                                   // NumberTitle
-    {Off, Off, On, On, On, On, On, On, On, On, Off, Off, Off},                                    // PauseIcon
+    /* ModeTitle   */ {Off, Off, On,    On,    On,    On,  On,  On,  On,    On,    On,      On,           On},
+    /* Scanning    */ {Off, Off, NotND, Off,   NotND, Off, On,  Off, NotND, Off,   Off,     Off,          Off},
+    /* RcvFreq     */ {Off, Off, ND,    On,    ND,    On,  Off, On,  ND,    On,    On,      On,           On},
+    /* RcvMHz      */ {Off, Off, Off,   On,    Off,   On,  Off, On,  Off,   On,    On,      NotND,        NotND},
+    /* RcvMode     */ {Off, Off, Off,   On,    NotND, On,  On,  On,  Off,   On,    On,      NotND,        NotND},
+    /* StepFreq    */ {Off, Off, Off,   Off,   NotND, On,  Off, Off, Off,   Keep,  On,      Off,          Off},
+    /* Preset      */ {Off, Off, Off,   On,    Off,   Off, Off, Off, Off,   Known, Off,     NotND,        NotNDKnown},
+    /* FreqTitle   */ {Off, Off, Off,   On,    Off,   Off, Off, Off, Off,   Off,   Off,     NotND,        Off},
+    /* BandLimits  */ {Off, Off, Off,   Off,   NotND, On,  On,  On,  Off,   Off,   Off,     Off,          Off},
+    /* SkipMark    */ {Off, Off, Off,   Off,   Off,   Off, Off, Off, Off,   Off,   Skipped, NotNDSkipped, NotNDSkipped},
+    /* DelayMark   */ {Off, Off, Off,   Delay, Delay, Delay, Delay, Delay, Delay, Delay, Off, NotNDDelay, Off},
+    /* NumberTitle */ {Off, Off, On,    On,    On,    On,  On,  On,  Off,   Off,   Off,     On,           Off},
+    /* PauseIcon   */ {Off, Off, On,    On,    On,    On,  On,  On,  On,    On,    Off,     Off,          Off},
 };
+// clang-format on
 
 Vis Evaluate(Cell c, const DispFacts& f) {
     auto on = [](bool b) { return b ? Vis::On : Vis::Off; };
     switch (c) {
-    case Off: return Vis::Off;
-    case On: return Vis::On;
-    case Keep: return Vis::Keep;
-    case ND: return on(f.noData);
-    case NotND: return on(!f.noData);
-    case Known: return on(f.known);
-    case NotNDKnown: return on(!f.noData && f.known);
-    case Skipped: return on(f.skipped);
-    case NotNDSkipped: return on(!f.noData && f.skipped);
-    case Delay: return on(f.delayOn);
-    case NotNDDelay: return on(!f.noData && f.delayOn);
+    case Off:
+        return Vis::Off;
+    case On:
+        return Vis::On;
+    case Keep:
+        return Vis::Keep;
+    case ND:
+        return on(f.noData);
+    case NotND:
+        return on(!f.noData);
+    case Known:
+        return on(f.known);
+    case NotNDKnown:
+        return on(!f.noData && f.known);
+    case Skipped:
+        return on(f.skipped);
+    case NotNDSkipped:
+        return on(!f.noData && f.skipped);
+    case Delay:
+        return on(f.delayOn);
+    case NotNDDelay:
+        return on(!f.noData && f.delayOn);
     }
     return Vis::Off;
 }
@@ -62,8 +74,7 @@ Vis Evaluate(Cell c, const DispFacts& f) {
 std::array<Vis, DispItemCount> DisplayVisibility(int mode, const DispFacts& facts) {
     std::array<Vis, DispItemCount> v{};
     v.fill(Vis::Off);
-    if (mode < 1 || mode > Columns)
-        return v;
+    if (mode < 1 || mode > Columns) return v;
     for (int item = 0; item < DispItemCount; ++item)
         v[item] = Evaluate(Table[item][mode - 1], facts);
     return v;
@@ -72,23 +83,31 @@ std::array<Vis, DispItemCount> DisplayVisibility(int mode, const DispFacts& fact
 ListKind ListKindOf(int mode) {
     switch (mode) {
     case ModeMemScanRun:
-    case ModeMemScanPause: return ListKind::Pages;
+    case ModeMemScanPause:
+        return ListKind::Pages;
     case ModePrgScanRun:
-    case ModePrgScanPause: return ListKind::Bands;
+    case ModePrgScanPause:
+        return ListKind::Bands;
     case ModeServScanRun:
-    case ModeServScanPause: return ListKind::Services;
-    case ModeMemoryTune: return ListKind::TunedPage;
-    default: return ListKind::Hidden;
+    case ModeServScanPause:
+        return ListKind::Services;
+    case ModeMemoryTune:
+        return ListKind::TunedPage;
+    default:
+        return ListKind::Hidden;
     }
 }
 
 const char* PresetCaption(int mode) {
     switch (mode) {
     case ModeMemScanPause:
-    case ModeMemoryTune: return "PRESET";
+    case ModeMemoryTune:
+        return "PRESET";
     case ModeIntelScanPause:
-    case ModeIntelMemTune: return "INTELLIGENT";
-    default: return nullptr;
+    case ModeIntelMemTune:
+        return "INTELLIGENT";
+    default:
+        return nullptr;
     }
 }
 

@@ -27,9 +27,9 @@ enum class Vis : int { Off, On, Keep };
 // The facts the conditional cells of the table depend on.
 struct DispFacts {
     bool noData = false;
-    bool known = false;    // the shown frequency is one of the intelligent-memory entries
-    bool skipped = false;  // the shown frequency is in the skip list
-    bool delayOn = false;  // the delay flag that the mode's DELAY mark follows
+    bool known = false;   // the shown frequency is one of the intelligent-memory entries
+    bool skipped = false; // the shown frequency is in the skip list
+    bool delayOn = false; // the delay flag that the mode's DELAY mark follows
 };
 
 // Visibility of every item for a mode (1 to 13); modes outside that range hide everything.

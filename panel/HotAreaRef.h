@@ -15,26 +15,24 @@ public:
     void Attach(EnabledSetter setEnabled, HintSetter setHint) {
         setEnabled_ = std::move(setEnabled);
         setHint_ = std::move(setHint);
-        if (setEnabled_)
-            setEnabled_(enabled_);
-        if (setHint_)
-            setHint_(hint_);
+        if (setEnabled_) setEnabled_(enabled_);
+        if (setHint_) setHint_(hint_);
     }
     void Detach() {
         setEnabled_ = nullptr;
         setHint_ = nullptr;
     }
-    bool IsAttached() const { return static_cast<bool>(setEnabled_) || static_cast<bool>(setHint_); }
+    bool IsAttached() const {
+        return static_cast<bool>(setEnabled_) || static_cast<bool>(setHint_);
+    }
 
     void SetEnabled(bool enabled) {
         enabled_ = enabled;
-        if (setEnabled_)
-            setEnabled_(enabled);
+        if (setEnabled_) setEnabled_(enabled);
     }
     void SetHintText(const QString& hint) {
         hint_ = hint;
-        if (setHint_)
-            setHint_(hint);
+        if (setHint_) setHint_(hint);
     }
     bool Enabled() const { return enabled_; }
     const QString& HintText() const { return hint_; }

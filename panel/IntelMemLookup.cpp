@@ -5,7 +5,6 @@
 
 int GetIntelMemNo(double freq) {
     for (int n = 1; n <= IntelMemSize; ++n)
-        if (IntelMemCache.Freq[n] == freq)
-            return n;
+        if (IntelMemCache.Freq[n] == freq) return n;
     return 0;
 }

@@ -20,8 +20,7 @@ ListRows Fill(int pattern, int length, int current, const std::function<bool(int
               const std::function<QString(int)>& name, const std::function<bool(int)>& selected) {
     ListRows rows{};
     for (int i = 1; i <= length && i <= PanelListRows; ++i) {
-        if (!shown(i))
-            continue;
+        if (!shown(i)) continue;
         ListRow r = RowLook(pattern, i == current, selected(i));
         r.shown = true;
         r.caption = ListTitleCaption(name(i));
@@ -32,23 +31,27 @@ ListRows Fill(int pattern, int length, int current, const std::function<bool(int
 
 } // namespace
 
-QString StoredTitle(const QString& title) { return PadRight(title, TitleWidth); }
+QString StoredTitle(const QString& title) {
+    return PadRight(title, TitleWidth);
+}
 
-QString ListTitleCaption(const QString& name) { return ToLabelText(QStringLiteral("  ") + name); }
+QString ListTitleCaption(const QString& name) {
+    return ToLabelText(QStringLiteral("  ") + name);
+}
 
 ListRow RowLook(int pattern, bool current, bool selected) {
     ListRow r;
     if (current) {
-        r.numberColor = Slot(pattern, NoCurrent);
-        r.titleColor = Slot(pattern, TitleCurrent);
-        r.backColor = Slot(pattern, TitleCurrentBack);
+        r.numberColor = Slot(pattern, ColorSlot::NoCurrent);
+        r.titleColor = Slot(pattern, ColorSlot::TitleCurrent);
+        r.backColor = Slot(pattern, ColorSlot::TitleCurrentBack);
         r.opaque = true;
     } else if (selected) {
-        r.numberColor = Slot(pattern, NoSelected);
-        r.titleColor = Slot(pattern, TitleSelected);
+        r.numberColor = Slot(pattern, ColorSlot::NoSelected);
+        r.titleColor = Slot(pattern, ColorSlot::TitleSelected);
     } else {
-        r.numberColor = Slot(pattern, NoUnselected);
-        r.titleColor = Slot(pattern, TitleUnselected);
+        r.numberColor = Slot(pattern, ColorSlot::NoUnselected);
+        r.titleColor = Slot(pattern, ColorSlot::TitleUnselected);
     }
     return r;
 }
@@ -71,5 +74,6 @@ ListRows BandTitleRows(int pattern) {
 ListRows ServiceTitleRows(int pattern) {
     return Fill(
         pattern, ServiceCount, LastStat.ScanPos.ServScanService, [](int) { return true; },
-        [](int i) { return ServiceNames[i]; }, [](int i) { return LastStat.ServiceSelected[i] == 1; });
+        [](int i) { return ServiceNames[i]; },
+        [](int i) { return LastStat.ServiceSelected[i] == 1; });
 }

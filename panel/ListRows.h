@@ -10,10 +10,10 @@ constexpr int PanelListRows = 20;
 
 struct ListRow {
     bool shown = false;
-    QString caption;              // label text of the title
+    QString caption;               // label text of the title
     std::uint32_t numberColor = 0; // colour references
     std::uint32_t titleColor = 0;
-    bool opaque = false;          // the current entry has a filled title background
+    bool opaque = false; // the current entry has a filled title background
     std::uint32_t backColor = 0;
 };
 using ListRows = std::array<ListRow, PanelListRows + 1>; // rows 1 to 20, [0] unused

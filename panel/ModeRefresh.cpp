@@ -16,9 +16,7 @@ void ModeRefresh(frmMain& f) {
 
 void EnterPanelMode(frmMain& f, PanelMode mode) {
     CurPanelMode = mode;
-    if (IsScanRunMode(mode) || IsTuneMode(mode))
-        LastStat.RestoreMode = mode;
-    if (IsScanRunMode(mode))
-        LastStat.ScanKind = mode;
+    if (IsScanRunMode(mode) || IsTuneMode(mode)) LastStat.RestoreMode = mode;
+    if (IsScanRunMode(mode)) LastStat.ScanKind = mode;
     ModeRefresh(f);
 }

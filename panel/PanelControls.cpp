@@ -16,8 +16,7 @@ PanelLabel::PanelLabel(QWidget* parent, const QString& name, bool autoSize)
 
 void PanelLabel::SetCaption(const QString& text) {
     setText(text);
-    if (autoSize_)
-        resize(sizeHint());
+    if (autoSize_) resize(sizeHint());
 }
 
 void PanelLabel::SetForeColor(const QColor& colour) {
@@ -26,7 +25,9 @@ void PanelLabel::SetForeColor(const QColor& colour) {
     setPalette(pal);
 }
 
-QColor PanelLabel::ForeColor() const { return palette().color(QPalette::WindowText); }
+QColor PanelLabel::ForeColor() const {
+    return palette().color(QPalette::WindowText);
+}
 
 void PanelLabel::SetBackColor(const QColor& colour) {
     QPalette pal = palette();
@@ -35,9 +36,13 @@ void PanelLabel::SetBackColor(const QColor& colour) {
     setAutoFillBackground(true);
 }
 
-void PanelLabel::SetTransparent() { setAutoFillBackground(false); }
+void PanelLabel::SetTransparent() {
+    setAutoFillBackground(false);
+}
 
-QColor PanelLabel::BackColor() const { return palette().color(QPalette::Window); }
+QColor PanelLabel::BackColor() const {
+    return palette().color(QPalette::Window);
+}
 
 PanelImage::PanelImage(QWidget* parent, const QString& name) : QLabel(parent) {
     setObjectName(name);
@@ -48,8 +53,7 @@ PanelImage::PanelImage(QWidget* parent, const QString& name) : QLabel(parent) {
 void PanelImage::SetPicture(const QPixmap& picture) {
     picture_ = picture;
     setPixmap(picture);
-    if (!picture.isNull())
-        resize(picture.size());
+    if (!picture.isNull()) resize(picture.size());
 }
 
 ThreeDButton::ThreeDButton(QWidget* parent, const QString& name, const QString& caption)
@@ -96,7 +100,8 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
     }
     const int shift = isDown() ? 1 : 0;
     if (!picture_.isNull()) {
-        const QPoint at((width() - picture_.width()) / 2 + shift, (height() - picture_.height()) / 2 + shift);
+        const QPoint at((width() - picture_.width()) / 2 + shift,
+                        (height() - picture_.height()) / 2 + shift);
         p.drawPixmap(at, picture_);
     } else if (!text().isEmpty()) {
         p.setFont(font());
@@ -109,7 +114,9 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
     }
 }
 
-PanelSurface::PanelSurface(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("PanelSurface")); }
+PanelSurface::PanelSurface(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PanelSurface"));
+}
 
 void PanelSurface::SetPicture(const QPixmap& picture) {
     picture_ = picture;

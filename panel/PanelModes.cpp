@@ -20,7 +20,7 @@ using panelpictures::ButtonPic;
 namespace {
 
 // The order DisableQuarnArea releases the buttons in.
-constexpr int ReleaseOrder[] = {ButtonPower, ButtonScan, ButtonMinus, ButtonPlus,
+constexpr int ReleaseOrder[] = {ButtonPower,    ButtonScan, ButtonMinus, ButtonPlus,
                                 ButtonPriority, ButtonSkip, ButtonDelay};
 
 void SetButtonEnabled(frmMain& f, int button, bool flag) {
@@ -33,8 +33,7 @@ void SetButtonEnabled(frmMain& f, int button, bool flag) {
 
 void ShowButtonPicture(frmMain& f, int button, ButtonLook look) {
     PanelImage* img = f.ButtonImage(button);
-    if (img)
-        img->SetPicture(f.Picture().Button(ButtonPictureFor(button, look, CurPanelMode)));
+    if (img) img->SetPicture(f.Picture().Button(ButtonPictureFor(button, look, CurPanelMode)));
 }
 
 } // namespace
@@ -43,15 +42,14 @@ ButtonPic ButtonPictureFor(int button, ButtonLook look, int mode) {
     const int i = static_cast<int>(look);
     switch (button) {
     case ButtonScan: {
-        if (look == ButtonLook::Disabled)
-            return ButtonPic::ScanDisable;
+        if (look == ButtonLook::Disabled) return ButtonPic::ScanDisable;
         const bool stop = IsScanMode(mode);
-        if (look == ButtonLook::Down)
-            return stop ? ButtonPic::StopDown : ButtonPic::StartDown;
+        if (look == ButtonLook::Down) return stop ? ButtonPic::StopDown : ButtonPic::StartDown;
         return stop ? ButtonPic::Stop : ButtonPic::Start;
     }
     case ButtonMinus: {
-        constexpr ButtonPic pics[] = {ButtonPic::Minus, ButtonPic::MinusDown, ButtonPic::MinusDisable};
+        constexpr ButtonPic pics[] = {ButtonPic::Minus, ButtonPic::MinusDown,
+                                      ButtonPic::MinusDisable};
         return pics[i];
     }
     case ButtonPlus: {
@@ -59,7 +57,8 @@ ButtonPic ButtonPictureFor(int button, ButtonLook look, int mode) {
         return pics[i];
     }
     case ButtonPower: {
-        constexpr ButtonPic pics[] = {ButtonPic::Power, ButtonPic::PowerDown, ButtonPic::DisabledPowerButton};
+        constexpr ButtonPic pics[] = {ButtonPic::Power, ButtonPic::PowerDown,
+                                      ButtonPic::DisabledPowerButton};
         return pics[i];
     }
     default: {
@@ -70,39 +69,48 @@ ButtonPic ButtonPictureFor(int button, ButtonLook look, int mode) {
     }
 }
 
-void SetScanButtonEnabled(frmMain& f, bool flag) { SetButtonEnabled(f, ButtonScan, flag); }
-void SetMinusButtonEnabled(frmMain& f, bool flag) { SetButtonEnabled(f, ButtonMinus, flag); }
-void SetPlusButtonEnabled(frmMain& f, bool flag) { SetButtonEnabled(f, ButtonPlus, flag); }
-void SetPriorityButtonEnabled(frmMain& f, bool flag) { SetButtonEnabled(f, ButtonPriority, flag); }
-void SetSkipButtonEnabled(frmMain& f, bool flag) { SetButtonEnabled(f, ButtonSkip, flag); }
-void SetDelayButtonEnabled(frmMain& f, bool flag) { SetButtonEnabled(f, ButtonDelay, flag); }
-void SetPowerButtonEnabled(frmMain& f, bool flag) { SetButtonEnabled(f, ButtonPower, flag); }
+void SetScanButtonEnabled(frmMain& f, bool flag) {
+    SetButtonEnabled(f, ButtonScan, flag);
+}
+void SetMinusButtonEnabled(frmMain& f, bool flag) {
+    SetButtonEnabled(f, ButtonMinus, flag);
+}
+void SetPlusButtonEnabled(frmMain& f, bool flag) {
+    SetButtonEnabled(f, ButtonPlus, flag);
+}
+void SetPriorityButtonEnabled(frmMain& f, bool flag) {
+    SetButtonEnabled(f, ButtonPriority, flag);
+}
+void SetSkipButtonEnabled(frmMain& f, bool flag) {
+    SetButtonEnabled(f, ButtonSkip, flag);
+}
+void SetDelayButtonEnabled(frmMain& f, bool flag) {
+    SetButtonEnabled(f, ButtonDelay, flag);
+}
+void SetPowerButtonEnabled(frmMain& f, bool flag) {
+    SetButtonEnabled(f, ButtonPower, flag);
+}
 
 void ChangeToDownPicture(frmMain& f, int button) {
     DebugPrint(QStringLiteral("ChangeToDownPicture()"));
-    if (button < 0 || button >= ButtonNone)
-        return;
+    if (button < 0 || button >= ButtonNone) return;
     f.PressTime = TickClock();
     f.ButtonShownDown[button] = true;
     ShowButtonPicture(f, button, ButtonLook::Down);
-    if (PanelImage* img = f.ButtonImage(button))
-        img->repaint();
+    if (PanelImage* img = f.ButtonImage(button)) img->repaint();
 }
 
 void ChangeToUpPicture(frmMain& f, int button, bool noWait) {
     DebugPrint(QStringLiteral("ChangeToUpPicture()"));
-    if (button < 0 || button >= ButtonNone)
-        return;
-    if (!noWait)
-        WaitSinceTicks(f.PressTime, 0.1);
+    if (button < 0 || button >= ButtonNone) return;
+    if (!noWait) WaitSinceTicks(f.PressTime, 0.1);
     f.ButtonShownDown[button] = false;
     ShowButtonPicture(f, button, ButtonLook::Up);
 }
 
 void ChangeToDisablePicture(frmMain& f, int button) {
     DebugPrint(QStringLiteral("ChangeToDisablePicture()"));
-    if (button < 0 || button >= ButtonNone)
-        return;
+    if (button < 0 || button >= ButtonNone) return;
     f.ButtonShownDown[button] = false;
     ShowButtonPicture(f, button, ButtonLook::Disabled);
 }
@@ -174,8 +182,7 @@ void DisableQuarnArea(frmMain& f) {
     for (int b = ButtonScan; b <= ButtonPower; ++b)
         f.HotArea(b).SetEnabled(false);
     for (int b : ReleaseOrder)
-        if (f.ButtonEnabled[b])
-            ChangeToUpPicture(f, b, true);
+        if (f.ButtonEnabled[b]) ChangeToUpPicture(f, b, true);
 }
 
 void EnableQuarnArea(frmMain& f) {

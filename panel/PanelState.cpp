@@ -8,21 +8,26 @@ I2 RcvMode = 0;
 
 const MemoryChannel& ChannelAt(int pg, int ch) {
     static const MemoryChannel empty;
-    if (pg < 1 || pg > MemoryPageCount || ch < 1 || ch > ChannelsPerPage)
-        return empty;
+    if (pg < 1 || pg > MemoryPageCount || ch < 1 || ch > ChannelsPerPage) return empty;
     return LastStat.Pages[pg].Channels[ch];
 }
 
 bool ModeDelayFlag(int mode) {
     switch (mode) {
-    case ModeMemScanPause: return ChannelAt(LastStat.ScanPos.MemScanPage, PausedChannel).Delay == 1;
+    case ModeMemScanPause:
+        return ChannelAt(LastStat.ScanPos.MemScanPage, PausedChannel).Delay == 1;
     case ModePrgScanRun:
-    case ModePrgScanPause: return LastStat.PrgScanDelay == 1;
+    case ModePrgScanPause:
+        return LastStat.PrgScanDelay == 1;
     case ModeServScanRun:
-    case ModeServScanPause: return LastStat.ServScanDelay == 1;
+    case ModeServScanPause:
+        return LastStat.ServScanDelay == 1;
     case ModeIntelScanRun:
-    case ModeIntelScanPause: return LastStat.IntelScanDelay == 1;
-    case ModeMemoryTune: return ChannelAt(LastStat.TunePage, LastStat.TuneChannel).Delay == 1;
-    default: return false;
+    case ModeIntelScanPause:
+        return LastStat.IntelScanDelay == 1;
+    case ModeMemoryTune:
+        return ChannelAt(LastStat.TunePage, LastStat.TuneChannel).Delay == 1;
+    default:
+        return false;
     }
 }

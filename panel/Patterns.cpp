@@ -56,17 +56,18 @@ void ChangePattern(frmMain& f) {
         f.CpicScanning->SetPicture(pics.CimlScanning(p, ScanAnimFrame));
 
     SetReceiveLabelColors(f, PriorityDisplay);
-    const QColor priorityLine = PatternColor(p, PriorityDisplay ? PriorityReceiving : PriorityWatching);
+    const QColor priorityLine = PatternColor(p, PriorityDisplay ? ColorSlot::PriorityReceiving
+                                                                : ColorSlot::PriorityWatching);
     for (PanelLabel* l : {f.ClblPriorityFreq, f.ClblPriorityMHz, f.ClblPriorityMode})
         l->SetForeColor(priorityLine);
 
-    f.ClblLowerFreq->SetForeColor(PatternColor(p, SlotLowerFreq));
-    f.ClblIndiMHz[0]->SetForeColor(PatternColor(p, SlotIndiMHz0));
+    f.ClblLowerFreq->SetForeColor(PatternColor(p, ColorSlot::SlotLowerFreq));
+    f.ClblIndiMHz[0]->SetForeColor(PatternColor(p, ColorSlot::SlotIndiMHz0));
     f.CimgIndicaterFrame->SetPicture(pics.CimgIndicaterFrame(p));
     f.CimgIndicater->SetPicture(pics.CimgIndicater(p));
-    f.ClblUpperFreq->SetForeColor(PatternColor(p, SlotUpperFreq));
-    f.ClblIndiMHz[1]->SetForeColor(PatternColor(p, SlotIndiMHz1));
-    f.ClblPriority->SetForeColor(PatternColor(p, PriorityTitle));
+    f.ClblUpperFreq->SetForeColor(PatternColor(p, ColorSlot::SlotUpperFreq));
+    f.ClblIndiMHz[1]->SetForeColor(PatternColor(p, ColorSlot::SlotIndiMHz1));
+    f.ClblPriority->SetForeColor(PatternColor(p, ColorSlot::PriorityTitle));
     f.CimgSkip->SetPicture(pics.CimgSkip(p));
     f.CimgDelay->SetPicture(pics.CimgDelay(p));
 
@@ -78,11 +79,17 @@ void ChangePattern(frmMain& f) {
 void ChangeNoTitleColor(frmMain& f) {
     switch (CurPanelMode) {
     case ModeMemScanRun:
-    case ModeMemScanPause: DispPageTitles(f); break;
+    case ModeMemScanPause:
+        DispPageTitles(f);
+        break;
     case ModePrgScanRun:
-    case ModePrgScanPause: DispBandTitles(f); break;
+    case ModePrgScanPause:
+        DispBandTitles(f);
+        break;
     case ModeServScanRun:
-    case ModeServScanPause: DispServiceTitles(f); break;
+    case ModeServScanPause:
+        DispServiceTitles(f);
+        break;
     case ModeMemoryTune: {
         const int page = LastStat.TunePage;
         if (page >= 1 && page <= MemoryPageCount) {
@@ -92,13 +99,20 @@ void ChangeNoTitleColor(frmMain& f) {
         }
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
-void DispPageTitles(frmMain& f) { ApplyRows(f, PageTitleRows(LastStat.Pattern), MemoryPageCount); }
-void DispBandTitles(frmMain& f) { ApplyRows(f, BandTitleRows(LastStat.Pattern), ProgramBandCount); }
-void DispServiceTitles(frmMain& f) { ApplyRows(f, ServiceTitleRows(LastStat.Pattern), ServiceCount); }
+void DispPageTitles(frmMain& f) {
+    ApplyRows(f, PageTitleRows(LastStat.Pattern), MemoryPageCount);
+}
+void DispBandTitles(frmMain& f) {
+    ApplyRows(f, BandTitleRows(LastStat.Pattern), ProgramBandCount);
+}
+void DispServiceTitles(frmMain& f) {
+    ApplyRows(f, ServiceTitleRows(LastStat.Pattern), ServiceCount);
+}
 
 void SetScanButtonPictures(frmMain& f) {
     ThreeDButton* buttons[] = {f.CsscMemScan, f.CsscPrgScan, f.CsscServScan, f.CsscIntelScan};
@@ -112,12 +126,22 @@ void SetScanButtonPictures(frmMain& f) {
     }
     int selected = -1;
     switch (LastStat.ScanKind) {
-    case ModeMemScanRun: selected = 0; break;
-    case ModePrgScanRun: selected = 1; break;
-    case ModeServScanRun: selected = 2; break;
-    case ModeIntelScanRun: selected = 3; break;
-    default: return; // any other value leaves the pictures as they are
+    case ModeMemScanRun:
+        selected = 0;
+        break;
+    case ModePrgScanRun:
+        selected = 1;
+        break;
+    case ModeServScanRun:
+        selected = 2;
+        break;
+    case ModeIntelScanRun:
+        selected = 3;
+        break;
+    default:
+        return; // any other value leaves the pictures as they are
     }
     for (int k = 0; k < 4; ++k)
-        buttons[k]->SetPicture(picture(k, k == selected ? pp::ScanLook::Select : pp::ScanLook::Normal));
+        buttons[k]->SetPicture(
+            picture(k, k == selected ? pp::ScanLook::Select : pp::ScanLook::Normal));
 }

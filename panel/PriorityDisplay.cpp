@@ -14,8 +14,7 @@ PriorityData GetPriorityData() {
     pd.Freq = ch.Freq;
     pd.Mode = ch.Mode;
     pd.Delay = ch.Delay;
-    if (IsBlockedFreq(pd.Freq) && !TestMode)
-        pd.Freq = 0;
+    if (IsBlockedFreq(pd.Freq) && !TestMode) pd.Freq = 0;
     return pd;
 }
 
@@ -31,11 +30,13 @@ void DispPriority(frmMain& f, int state, const PriorityData& pd) {
         return;
     }
     f.ClblPriorityFreq->SetCaption(FormatMHz(pd.Freq));
-    f.ClblPriorityMHz->move(f.ClblPriorityFreq->x() + f.ClblPriorityFreq->width() + 7, f.ClblPriorityMHz->y());
+    f.ClblPriorityMHz->move(f.ClblPriorityFreq->x() + f.ClblPriorityFreq->width() + 7,
+                            f.ClblPriorityMHz->y());
     f.ClblPriorityMode->SetCaption(pd.Mode >= 0 && pd.Mode <= 2 ? ModeNames[pd.Mode] : QString());
     const bool receiving = state == 12;
     for (PanelLabel* l : line)
-        l->SetForeColor(PatternColor(p, receiving ? PriorityReceiving : SlotRcvFreqDim));
+        l->SetForeColor(
+            PatternColor(p, receiving ? ColorSlot::PriorityReceiving : ColorSlot::SlotRcvFreqDim));
     if (receiving) {
         f.CimgDelay->setVisible(pd.Delay == 1);
         f.CimgSkip->hide();

@@ -27,7 +27,7 @@ QFont PanelFont(const char* family, double points, bool bold = false) {
     f.setPixelSize(static_cast<int>(points * 96.0 / 72.0 + 0.5));
     f.setBold(bold);
     f.setStyleHint(QString::fromLatin1(family) == QLatin1String("Courier New") ? QFont::TypeWriter
-                                                                                 : QFont::SansSerif);
+                                                                               : QFont::SansSerif);
     return f;
 }
 
@@ -36,11 +36,9 @@ PanelLabel* Label(QWidget* parent, const char* name, int x, int y, const QFont& 
     auto* l = new PanelLabel(parent, QString::fromLatin1(name), autoSize);
     l->setFont(font);
     l->move(x, y);
-    if (w > 0)
-        l->resize(w, h);
+    if (w > 0) l->resize(w, h);
     l->SetCaption(caption);
-    if (!autoSize && w == 0)
-        l->resize(l->sizeHint());
+    if (!autoSize && w == 0) l->resize(l->sizeHint());
     return l;
 }
 
@@ -52,7 +50,9 @@ PanelImage* Image(QWidget* parent, const char* name, int x, int y, int w, int h)
 
 } // namespace
 
-frmMain* MainForm() { return theMainForm; }
+frmMain* MainForm() {
+    return theMainForm;
+}
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -79,8 +79,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Hooks().EnableQuarnArea = [this] { EnableQuarnArea(); };
     Hooks().ShowScanningImage = [this](int pattern, int image, bool repaintNow) {
         CpicScanning->SetPicture(picture_->CimlScanning(pattern, image));
-        if (repaintNow)
-            CpicScanning->repaint();
+        if (repaintNow) CpicScanning->repaint();
     };
 }
 
@@ -99,8 +98,12 @@ void frmMain::closeEvent(QCloseEvent* event) {
     QCoreApplication::quit();
 }
 
-void frmMain::DisableQuarnArea() { ::DisableQuarnArea(*this); }
-void frmMain::EnableQuarnArea() { ::EnableQuarnArea(*this); }
+void frmMain::DisableQuarnArea() {
+    ::DisableQuarnArea(*this);
+}
+void frmMain::EnableQuarnArea() {
+    ::EnableQuarnArea(*this);
+}
 
 void frmMain::CreateMenus() {
     QMenuBar* bar = menuBar();
@@ -177,8 +180,10 @@ void frmMain::CreateMenus() {
     CmnuOptServScan = item(CmnuOpt, "CmnuOptServScan", "&Service Scan Data");
     CmnuOptIntelMem = item(CmnuOpt, "CmnuOptIntelMem", "&Intelligent Memory Data");
     CmnuOptAllClear = submenu(CmnuOpt, "CmnuOptAllClear", "&All Clear");
-    CmnuOptAllClearMem = item(CmnuOptAllClear, "CmnuOptAllClearMem", "&Memory Data Of The Receiver");
-    CmnuOptAllClearSkip = item(CmnuOptAllClear, "CmnuOptAllClearSkip", "&Skip Data Of The Receiver");
+    CmnuOptAllClearMem =
+        item(CmnuOptAllClear, "CmnuOptAllClearMem", "&Memory Data Of The Receiver");
+    CmnuOptAllClearSkip =
+        item(CmnuOptAllClear, "CmnuOptAllClearSkip", "&Skip Data Of The Receiver");
 
     CmnuHelp = top("CmnuHelp", "&Help");
     CmnuHelpContents = item(CmnuHelp, "CmnuHelpContents", "&Contents");
@@ -223,31 +228,41 @@ void frmMain::CreateDisplay() {
     CimgNumberTitle = Image(s, "CimgNumberTitle", 377, 97, 69, 10);
 
     ClblRcvFreq = Label(s, "ClblRcvFreq", 122, 100, PanelFont("Arial", 20.25), true);
-    ClblRcvMHz = Label(s, "ClblRcvMHz", 122, 105, PanelFont("Arial", 18), true, QStringLiteral("MHz"));
+    ClblRcvMHz =
+        Label(s, "ClblRcvMHz", 122, 105, PanelFont("Arial", 18), true, QStringLiteral("MHz"));
     ClblRcvMode = Label(s, "ClblRcvMode", 122, 140, PanelFont("Arial", 9.75, true), true);
-    ClblStepFreq = Label(s, "ClblStepFreq", 163, 140, PanelFont("Arial", 9.75, true), false, QString(), 186, 16);
+    ClblStepFreq = Label(s, "ClblStepFreq", 163, 140, PanelFont("Arial", 9.75, true), false,
+                         QString(), 186, 16);
     ClblPreset = Label(s, "ClblPreset", 163, 141, PanelFont("Arial", 9, true), true);
     ClblPresetNo = Label(s, "ClblPresetNo", 214, 139, PanelFont("Arial", 11.25, true), true);
-    ClblFreqTitle = Label(s, "ClblFreqTitle", 122, 169, PanelFont("Courier New", 11.25, true), true);
+    ClblFreqTitle =
+        Label(s, "ClblFreqTitle", 122, 169, PanelFont("Courier New", 11.25, true), true);
 
     ClblLowerFreq = Label(s, "ClblLowerFreq", 122, 218, PanelFont("Arial", 8.25), true);
     ClblLowerFreq->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    ClblIndiMHz[0] = Label(s, "ClblIndiMHz0", 152, 231, PanelFont("Arial", 8.25), false, QStringLiteral("MHz"));
-    ClblUpperFreq = Label(s, "ClblUpperFreq", 299, 219, PanelFont("Arial", 8.25), false, QString(), 53, 14);
-    ClblIndiMHz[1] = Label(s, "ClblIndiMHz1", 329, 231, PanelFont("Arial", 8.25), false, QStringLiteral("MHz"));
+    ClblIndiMHz[0] =
+        Label(s, "ClblIndiMHz0", 152, 231, PanelFont("Arial", 8.25), false, QStringLiteral("MHz"));
+    ClblUpperFreq =
+        Label(s, "ClblUpperFreq", 299, 219, PanelFont("Arial", 8.25), false, QString(), 53, 14);
+    ClblIndiMHz[1] =
+        Label(s, "ClblIndiMHz1", 329, 231, PanelFont("Arial", 8.25), false, QStringLiteral("MHz"));
 
-    ClblPriority = Label(s, "ClblPriority", 122, 273, PanelFont("Arial", 9, true), false, QStringLiteral("PRIORITY"));
+    ClblPriority = Label(s, "ClblPriority", 122, 273, PanelFont("Arial", 9, true), false,
+                         QStringLiteral("PRIORITY"));
     ClblPriorityFreq = Label(s, "ClblPriorityFreq", 122, 285, PanelFont("Arial", 18), true);
-    ClblPriorityMHz = Label(s, "ClblPriorityMHz", 211, 287, PanelFont("Arial", 15.75), false, QStringLiteral("MHz"));
+    ClblPriorityMHz = Label(s, "ClblPriorityMHz", 211, 287, PanelFont("Arial", 15.75), false,
+                            QStringLiteral("MHz"));
     // Right-aligned in a box that ends at the display's right edge.
-    ClblPriorityMode = Label(s, "ClblPriorityMode", 304, 287, PanelFont("Arial", 15.75), false, QString(), 46, 24);
+    ClblPriorityMode =
+        Label(s, "ClblPriorityMode", 304, 287, PanelFont("Arial", 15.75), false, QString(), 46, 24);
     ClblPriorityMode->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     for (QWidget* w : std::initializer_list<QWidget*>{
-             CimgModeTitle, CpicScanning, ClblRcvFreq, ClblRcvMHz, ClblRcvMode, ClblStepFreq, ClblPreset,
-             ClblPresetNo, ClblFreqTitle, ClblLowerFreq, ClblIndiMHz[0], ClblUpperFreq, ClblIndiMHz[1],
-             CimgIndicaterFrame, CimgIndicater, ClblPriority, ClblPriorityFreq, ClblPriorityMHz,
-             ClblPriorityMode, CimgSkip, CimgDelay, CimgPauseIcon, CimgNumberTitle})
+             CimgModeTitle,  CpicScanning,     ClblRcvFreq,     ClblRcvMHz,         ClblRcvMode,
+             ClblStepFreq,   ClblPreset,       ClblPresetNo,    ClblFreqTitle,      ClblLowerFreq,
+             ClblIndiMHz[0], ClblUpperFreq,    ClblIndiMHz[1],  CimgIndicaterFrame, CimgIndicater,
+             ClblPriority,   ClblPriorityFreq, ClblPriorityMHz, ClblPriorityMode,   CimgSkip,
+             CimgDelay,      CimgPauseIcon,    CimgNumberTitle})
         w->hide();
 }
 
@@ -285,32 +300,46 @@ void frmMain::CreateButtons() {
 
 PanelImage* frmMain::ButtonImage(int button) const {
     switch (button) {
-    case ButtonScan: return CimgScan;
-    case ButtonMinus: return CimgMinus;
-    case ButtonPlus: return CimgPlus;
-    case ButtonPriority: return CimgPriority;
-    case ButtonSkip: return CimgSkipButton;
-    case ButtonDelay: return CimgDelayButton;
-    case ButtonPower: return CimgPower;
-    default: return nullptr;
+    case ButtonScan:
+        return CimgScan;
+    case ButtonMinus:
+        return CimgMinus;
+    case ButtonPlus:
+        return CimgPlus;
+    case ButtonPriority:
+        return CimgPriority;
+    case ButtonSkip:
+        return CimgSkipButton;
+    case ButtonDelay:
+        return CimgDelayButton;
+    case ButtonPower:
+        return CimgPower;
+    default:
+        return nullptr;
     }
 }
 
 HotAreaRef& frmMain::HotArea(int button) {
     switch (button) {
-    case ButtonMinus: return QuarnAreaMinus;
-    case ButtonPlus: return QuarnAreaPlus;
-    case ButtonPriority: return QuarnAreaPriority;
-    case ButtonSkip: return QuarnAreaSkip;
-    case ButtonDelay: return QuarnAreaDelay;
-    case ButtonPower: return QuarnAreaPower;
-    default: return QuarnAreaScan;
+    case ButtonMinus:
+        return QuarnAreaMinus;
+    case ButtonPlus:
+        return QuarnAreaPlus;
+    case ButtonPriority:
+        return QuarnAreaPriority;
+    case ButtonSkip:
+        return QuarnAreaSkip;
+    case ButtonDelay:
+        return QuarnAreaDelay;
+    case ButtonPower:
+        return QuarnAreaPower;
+    default:
+        return QuarnAreaScan;
     }
 }
 
 void frmMain::SetNoButtonEnabled(int i, bool flag) {
-    if (i < 1 || i > 20)
-        return;
+    if (i < 1 || i > 20) return;
     CsscNo[i]->setEnabled(flag);
     if (flag)
         ClblTitle[i]->setCursor(Qt::PointingHandCursor);

@@ -4,7 +4,9 @@
 namespace pp = panelpictures;
 
 namespace {
-bool InPattern(int p) { return p >= 1 && p <= pp::PatternCount; }
+bool InPattern(int p) {
+    return p >= 1 && p <= pp::PatternCount;
+}
 } // namespace
 
 frmPicture::frmPicture(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -26,22 +28,39 @@ frmPicture::frmPicture(QWidget* parent) : QWidget(parent, Qt::Window) {
         buttons_[i] = pp::ButtonPicture(static_cast<pp::ButtonPic>(i));
     for (int k = 0; k < 4; ++k)
         for (int l = 0; l < 3; ++l)
-            scanKinds_[k * 3 + l] = pp::ScanKindPicture(static_cast<pp::ScanKind>(k), static_cast<pp::ScanLook>(l));
+            scanKinds_[k * 3 + l] =
+                pp::ScanKindPicture(static_cast<pp::ScanKind>(k), static_cast<pp::ScanLook>(l));
 }
 
 const QPixmap& frmPicture::CimlScanning(int pattern, int frame) const {
-    return InPattern(pattern) && frame >= 1 && frame <= pp::ScanFrameCount ? scanning_[pattern][frame] : none_;
+    return InPattern(pattern) && frame >= 1 && frame <= pp::ScanFrameCount
+               ? scanning_[pattern][frame]
+               : none_;
 }
 const QPixmap& frmPicture::CimlModeTitles(int index) const {
     return index >= 1 && index <= pp::ModeTitleCount ? modeTitles_[index] : none_;
 }
-const QPixmap& frmPicture::CimgIndicaterFrame(int p) const { return InPattern(p) ? indicaterFrame_[p] : none_; }
-const QPixmap& frmPicture::CimgIndicater(int p) const { return InPattern(p) ? indicater_[p] : none_; }
-const QPixmap& frmPicture::CimgSkip(int p) const { return InPattern(p) ? skip_[p] : none_; }
-const QPixmap& frmPicture::CimgDelay(int p) const { return InPattern(p) ? delay_[p] : none_; }
-const QPixmap& frmPicture::CimgNumberTitle(int p) const { return InPattern(p) ? numberTitle_[p] : none_; }
-const QPixmap& frmPicture::CimgPauseIconUss(int p) const { return InPattern(p) ? pauseUss_[p] : none_; }
-const QPixmap& frmPicture::CimgPauseIcon5Sec(int p) const { return InPattern(p) ? pause5Sec_[p] : none_; }
+const QPixmap& frmPicture::CimgIndicaterFrame(int p) const {
+    return InPattern(p) ? indicaterFrame_[p] : none_;
+}
+const QPixmap& frmPicture::CimgIndicater(int p) const {
+    return InPattern(p) ? indicater_[p] : none_;
+}
+const QPixmap& frmPicture::CimgSkip(int p) const {
+    return InPattern(p) ? skip_[p] : none_;
+}
+const QPixmap& frmPicture::CimgDelay(int p) const {
+    return InPattern(p) ? delay_[p] : none_;
+}
+const QPixmap& frmPicture::CimgNumberTitle(int p) const {
+    return InPattern(p) ? numberTitle_[p] : none_;
+}
+const QPixmap& frmPicture::CimgPauseIconUss(int p) const {
+    return InPattern(p) ? pauseUss_[p] : none_;
+}
+const QPixmap& frmPicture::CimgPauseIcon5Sec(int p) const {
+    return InPattern(p) ? pause5Sec_[p] : none_;
+}
 
 const QPixmap& frmPicture::Button(pp::ButtonPic which) const {
     const int i = static_cast<int>(which);

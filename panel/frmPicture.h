@@ -28,7 +28,9 @@ public:
 
 private:
     using PatternSet = std::array<QPixmap, panelpictures::PatternCount + 1>;
-    std::array<std::array<QPixmap, panelpictures::ScanFrameCount + 1>, panelpictures::PatternCount + 1> scanning_;
+    std::array<std::array<QPixmap, panelpictures::ScanFrameCount + 1>,
+               panelpictures::PatternCount + 1>
+        scanning_;
     std::array<QPixmap, panelpictures::ModeTitleCount + 1> modeTitles_;
     PatternSet indicaterFrame_, indicater_, skip_, delay_, numberTitle_, pauseUss_, pause5Sec_;
     std::array<QPixmap, panelpictures::ButtonPicCount> buttons_;

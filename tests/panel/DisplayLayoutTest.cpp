@@ -40,13 +40,14 @@ const VisCase VisTable[] = {
 };
 
 TEST(DisplayTable, VisibilityOfEveryItemInEveryMode) {
-    const DispFacts facts[3] = {{false, false, false, false}, {true, true, true, true}, {false, true, true, true}};
+    const DispFacts facts[3] = {
+        {false, false, false, false}, {true, true, true, true}, {false, true, true, true}};
     for (const VisCase& c : VisTable) {
         const char* expected[3] = {c.a, c.b, c.c};
         for (int s = 0; s < 3; ++s)
             for (int mode = 1; mode <= 13; ++mode) {
-                SCOPED_TRACE(testing::Message() << "item " << static_cast<int>(c.item) << " situation " << s
-                                                << " mode " << mode);
+                SCOPED_TRACE(testing::Message() << "item " << static_cast<int>(c.item)
+                                                << " situation " << s << " mode " << mode);
                 const Vis v = DisplayVisibility(mode, facts[s])[static_cast<int>(c.item)];
                 const char want = expected[s][mode - 1];
                 EXPECT_EQ(v, want == '1' ? Vis::On : want == '0' ? Vis::Off : Vis::Keep);
@@ -60,26 +61,38 @@ protected:
         std::vector<int> rows;
         for (int i = 1; i <= 20; ++i) {
             EXPECT_EQ(Shown(f->CsscNo[i]), Shown(f->ClblTitle[i])) << "row " << i;
-            if (Shown(f->CsscNo[i]))
-                rows.push_back(i);
+            if (Shown(f->CsscNo[i])) rows.push_back(i);
         }
         return rows;
     }
     QWidget* ItemControl(DispItem item) {
         switch (item) {
-        case DispItem::ModeTitle: return f->CimgModeTitle;
-        case DispItem::Scanning: return f->CpicScanning;
-        case DispItem::RcvFreq: return f->ClblRcvFreq;
-        case DispItem::RcvMHz: return f->ClblRcvMHz;
-        case DispItem::RcvMode: return f->ClblRcvMode;
-        case DispItem::StepFreq: return f->ClblStepFreq;
-        case DispItem::Preset: return f->ClblPreset;
-        case DispItem::FreqTitle: return f->ClblFreqTitle;
-        case DispItem::BandLimits: return f->CimgIndicater;
-        case DispItem::SkipMark: return f->CimgSkip;
-        case DispItem::DelayMark: return f->CimgDelay;
-        case DispItem::NumberTitle: return f->CimgNumberTitle;
-        case DispItem::PauseIcon: return f->CimgPauseIcon;
+        case DispItem::ModeTitle:
+            return f->CimgModeTitle;
+        case DispItem::Scanning:
+            return f->CpicScanning;
+        case DispItem::RcvFreq:
+            return f->ClblRcvFreq;
+        case DispItem::RcvMHz:
+            return f->ClblRcvMHz;
+        case DispItem::RcvMode:
+            return f->ClblRcvMode;
+        case DispItem::StepFreq:
+            return f->ClblStepFreq;
+        case DispItem::Preset:
+            return f->ClblPreset;
+        case DispItem::FreqTitle:
+            return f->ClblFreqTitle;
+        case DispItem::BandLimits:
+            return f->CimgIndicater;
+        case DispItem::SkipMark:
+            return f->CimgSkip;
+        case DispItem::DelayMark:
+            return f->CimgDelay;
+        case DispItem::NumberTitle:
+            return f->CimgNumberTitle;
+        case DispItem::PauseIcon:
+            return f->CimgPauseIcon;
         }
         return nullptr;
     }
@@ -99,14 +112,16 @@ TEST_F(DisplayLayout, WindowFollowsTheTableAndListsByMode) {
     for (int i = 1; i <= 9; ++i)
         services.push_back(i);
     const std::vector<int> none, tuned = {3};
-    const std::vector<int>* lists[14] = {nullptr, &none, &none, &pages, &pages, &bands, &bands, &services,
-                                         &services, &none, &none, &none, &tuned, &none};
+    const std::vector<int>* lists[14] = {nullptr, &none,  &none,     &pages,    &pages,
+                                         &bands,  &bands, &services, &services, &none,
+                                         &none,   &none,  &tuned,    &none};
     for (int mode = 1; mode <= 13; ++mode) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
         Enter(static_cast<PanelMode>(mode));
         for (const VisCase& c : VisTable) {
             if (c.a[mode - 1] != '-') {
-                EXPECT_EQ(Shown(ItemControl(c.item)), c.a[mode - 1] == '1') << static_cast<int>(c.item);
+                EXPECT_EQ(Shown(ItemControl(c.item)), c.a[mode - 1] == '1')
+                    << static_cast<int>(c.item);
             }
         }
         EXPECT_EQ(ShownRows(), *lists[mode]);
@@ -119,7 +134,8 @@ TEST_F(DisplayLayout, WindowFollowsTheTableAndListsByMode) {
 TEST_F(DisplayLayout, ModeTitlePictureAndPresetPlace) {
     for (int mode = 3; mode <= 13; ++mode) {
         Enter(static_cast<PanelMode>(mode));
-        EXPECT_EQ(f->CimgModeTitle->PictureKey(), f->Picture().CimlModeTitles(mode - 2).cacheKey()) << mode;
+        EXPECT_EQ(f->CimgModeTitle->PictureKey(), f->Picture().CimlModeTitles(mode - 2).cacheKey())
+            << mode;
     }
     Enter(ModeMemoryTune);
     EXPECT_EQ(f->ClblPreset->Caption(), QStringLiteral("PRESET"));
@@ -136,7 +152,8 @@ TEST_F(DisplayLayout, DispRcvFreqPutsMHzSevenPixelsBehind) {
         EXPECT_EQ(f->ClblRcvMHz->y(), 105);
         EXPECT_EQ(f->ClblRcvMode->Caption(), QStringLiteral("WFM"));
     }
-    EXPECT_LT(f->ClblRcvFreq->sizeHint().width(), f->ClblRcvMHz->x()); // a real width, not a fixed box
+    EXPECT_LT(f->ClblRcvFreq->sizeHint().width(),
+              f->ClblRcvMHz->x()); // a real width, not a fixed box
 }
 
 TEST_F(DisplayLayout, SecondMemoryPauseOnTheSamePageUpdatesOnlyTheReading) {
@@ -239,8 +256,8 @@ TEST_F(DisplayLayout, MemoryTuneShowsOnlyTheTunedPage) {
     EXPECT_EQ(ShownRows(), std::vector<int>{5});
     EXPECT_FALSE(f->CsscNo[5]->isEnabled());
     EXPECT_FALSE(f->ClblTitle[5]->IsOpaque());
-    EXPECT_EQ(f->CsscNo[5]->ForeColor(), QColor(0, 0, 0));      // NoSelected of pattern 3
-    EXPECT_EQ(f->ClblTitle[5]->ForeColor(), QColor(0, 0, 0));   // TitleSelected
+    EXPECT_EQ(f->CsscNo[5]->ForeColor(), QColor(0, 0, 0));    // NoSelected of pattern 3
+    EXPECT_EQ(f->ClblTitle[5]->ForeColor(), QColor(0, 0, 0)); // TitleSelected
     EXPECT_EQ(f->ClblTitle[5]->Caption(), ToLabelText(QStringLiteral("  Page5               ")));
 
     Enter(ModeMemScanRun);
@@ -320,7 +337,8 @@ TEST_F(DisplayLayout, PauseIconFollowsPauseTimeAndPattern) {
             LastStat.Pattern = pattern;
             LastStat.PauseTime = pause;
             Enter(ModeServScanRun);
-            const QPixmap& want = pause ? f->Picture().CimgPauseIcon5Sec(pattern) : f->Picture().CimgPauseIconUss(pattern);
+            const QPixmap& want = pause ? f->Picture().CimgPauseIcon5Sec(pattern)
+                                        : f->Picture().CimgPauseIconUss(pattern);
             EXPECT_EQ(f->CimgPauseIcon->PictureKey(), want.cacheKey());
             EXPECT_TRUE(Shown(f->CimgPauseIcon));
         }

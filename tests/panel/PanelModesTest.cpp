@@ -18,7 +18,8 @@ using panelpictures::ButtonPic;
 // "1, 2, 5-13" as a set of modes.
 std::array<bool, 14> ParseModes(const char* text) {
     std::array<bool, 14> on{};
-    for (const QString& part : QString::fromLatin1(text).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString& part :
+         QString::fromLatin1(text).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList ends = part.trimmed().split(QLatin1Char('-'));
         const int from = ends[0].toInt();
         const int to = ends.size() > 1 ? ends[1].toInt() : from;
@@ -35,12 +36,37 @@ struct RowCase {
 
 // The table as it is written down for the panel: row and the modes that enable it.
 const RowCase EnableRows[] = {
-    {1, "3-13"},  {2, "3-13"},       {3, "3-13"},  {4, "11-13"}, {5, "1, 2, 5-13"}, {6, "1-4, 7-13"},
-    {7, "1-13"},  {8, "2-13"},       {9, "2-13"},  {10, "2-13"}, {11, "2-13"},      {12, "2-13"},
-    {13, "2, 11-13"}, {14, "2-13"},  {15, "2-13"}, {16, "2-13"}, {17, "1, 2, 5-13"}, {18, "1-4, 7-13"},
-    {19, "1-13"}, {20, "3-13"},      {21, "2-13"}, {22, "4-10, 12"}, {23, "4, 6, 8, 10, 11, 12, 13"},
-    {24, "3-13"}, {25, "3-13"},      {26, "3-13"}, {27, "3-13"}, {28, "3-13"},      {29, "3-13"},
-    {30, "3-13"}, {31, "3-13"},
+    {1, "3-13"},
+    {2, "3-13"},
+    {3, "3-13"},
+    {4, "11-13"},
+    {5, "1, 2, 5-13"},
+    {6, "1-4, 7-13"},
+    {7, "1-13"},
+    {8, "2-13"},
+    {9, "2-13"},
+    {10, "2-13"},
+    {11, "2-13"},
+    {12, "2-13"},
+    {13, "2, 11-13"},
+    {14, "2-13"},
+    {15, "2-13"},
+    {16, "2-13"},
+    {17, "1, 2, 5-13"},
+    {18, "1-4, 7-13"},
+    {19, "1-13"},
+    {20, "3-13"},
+    {21, "2-13"},
+    {22, "4-10, 12"},
+    {23, "4, 6, 8, 10, 11, 12, 13"},
+    {24, "3-13"},
+    {25, "3-13"},
+    {26, "3-13"},
+    {27, "3-13"},
+    {28, "3-13"},
+    {29, "3-13"},
+    {30, "3-13"},
+    {31, "3-13"},
 };
 
 TEST(EnableTable, EveryRowAndMode) {
@@ -62,7 +88,7 @@ TEST(EnableTable, SetModeEnabledRowStoresOneColumn) {
     EXPECT_TRUE(ModeEnableTable[RowSkip][ModeMemScanRun]);
     EXPECT_FALSE(ModeEnableTable[RowScan][ModeMemScanRun]);
     EXPECT_TRUE(ModeEnableTable[RowScan][ModeMemScanPause]); // other columns untouched
-    SetModeEnabledRow(flags, 14);                              // outside the table: ignored
+    SetModeEnabledRow(flags, 14);                            // outside the table: ignored
     InitEnableTable();
 }
 
@@ -79,7 +105,8 @@ TEST(EnableTable, PriorityAndNoDataOverrides) {
         {ModeDirectTune, true, false, true, true, false, false},
         {ModeMemScanRun, true, false, true, true, false, false},
         {ModeMemoryTune, true, true, true, true, false, false},
-        // No data in memory tune: Delay and Skip off; in intelligent tune Skip off, Delay by the table.
+        // No data in memory tune: Delay and Skip off; in intelligent tune Skip off, Delay by the
+        // table.
         {ModeMemoryTune, false, true, false, false, true, true},
         {ModeIntelMemTune, false, true, false, false, true, true},
         // No data elsewhere leaves the table.
@@ -88,7 +115,8 @@ TEST(EnableTable, PriorityAndNoDataOverrides) {
         {ModeMemoryTune, false, false, true, true, true, true},
     };
     for (const OverrideCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " priority " << c.priority << " nodata " << c.noData);
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << " priority " << c.priority << " nodata " << c.noData);
         const EnableFlags e = EffectiveEnables(c.mode, c.priority, c.noData);
         EXPECT_EQ(e[RowDelay], c.delay);
         EXPECT_EQ(e[RowSkip], c.skip);
@@ -140,11 +168,13 @@ TEST_F(PanelModes, ControlsFollowTheTableInEveryMode) {
         };
         for (const auto& [row, enabled] : checks)
             EXPECT_EQ(enabled, ModeEnableTable[row][mode]) << "row " << row;
-        const int buttonRows[7] = {RowScan, RowMinus, RowPlus, RowPriority, RowSkip, RowDelay, RowPower};
+        const int buttonRows[7] = {RowScan, RowMinus, RowPlus, RowPriority,
+                                   RowSkip, RowDelay, RowPower};
         for (int b = 0; b < 7; ++b) {
             const bool on = ModeEnableTable[buttonRows[b]][mode];
             EXPECT_EQ(f->ButtonEnabled[b], on) << "button " << b;
-            EXPECT_EQ(Shown(b), Key(ButtonPictureFor(b, on ? ButtonLook::Up : ButtonLook::Disabled, mode)))
+            EXPECT_EQ(Shown(b),
+                      Key(ButtonPictureFor(b, on ? ButtonLook::Up : ButtonLook::Disabled, mode)))
                 << "button " << b;
             EXPECT_FALSE(f->ButtonShownDown[b]);
         }
@@ -159,7 +189,8 @@ TEST_F(PanelModes, NoScannerAndPowerOff) {
     EXPECT_EQ(Shown(ButtonPower), Key(ButtonPic::DisabledPowerButton));
     EXPECT_EQ(Shown(ButtonDelay), Key(ButtonPic::DisabledSmallButton));
     EXPECT_EQ(f->QuarnAreaPower.HintText(), QStringLiteral("Power On/Off"));
-    EXPECT_TRUE(f->CmnuPrefMemScan->isEnabled() && f->CmnuPrefPrgScan->isEnabled() && f->CmnuPrefSkipFreq->isEnabled());
+    EXPECT_TRUE(f->CmnuPrefMemScan->isEnabled() && f->CmnuPrefPrgScan->isEnabled() &&
+                f->CmnuPrefSkipFreq->isEnabled());
     EXPECT_FALSE(f->CmnuPrefPause->menuAction()->isEnabled());
 
     Enter(ModePowerOff);
@@ -183,7 +214,8 @@ TEST_F(PanelModes, ScanPictureTurnsFromStartToStop) {
 TEST_F(PanelModes, ReleasedPictureNoSoonerThanATenthAfterThePress) {
     Enter(ModeDirectTune);
     platform::clock::SetManual(true);
-    platform::clock::SetTickOffset(0xFFFFFFFFu - 40); // the press lands just before the counter wraps
+    platform::clock::SetTickOffset(0xFFFFFFFFu -
+                                   40); // the press lands just before the counter wraps
     ChangeToDownPicture(*f, ButtonPlus);
     const std::uint32_t pressed = platform::clock::TickCount();
     EXPECT_EQ(Shown(ButtonPlus), Key(ButtonPic::PlusDown));
@@ -256,34 +288,36 @@ struct HintCase {
 
 // Guide on, priority watch off, the shown frequency not skipped, every delay flag off.
 const HintCase ModeHints[] = {
-    {1, "Start/Stop Scan", "Down", "Up", "Priority On/Off", "Skip On/Off", "Delay On/Off", "Power On/Off"},
-    {2, "Start/Stop Scan", "Down", "Up", "Priority On/Off", "Skip On/Off", "Delay On/Off", "Power On"},
+    {1, "Start/Stop Scan", "Down", "Up", "Priority On/Off", "Skip On/Off", "Delay On/Off",
+     "Power On/Off"},
+    {2, "Start/Stop Scan", "Down", "Up", "Priority On/Off", "Skip On/Off", "Delay On/Off",
+     "Power On"},
     {3, "Stop Scan", "Change The Direction of Scanning For Lower Frequencies",
-     "Change The Direction of Scanning For Higher Frequencies", "Priority On", "Skip On/Off", "Delay On/Off",
-     "Power Off"},
-    {4, "Stop Scan", "Start Scanning For Lower Frequencies", "Start Scanning For Higher Frequencies",
-     "Priority On", "Skip On", "Delay On", "Power Off"},
-    {5, "Stop Scan", "Change The Direction of Scanning For Lower Frequencies",
-     "Change The Direction of Scanning For Higher Frequencies", "Priority On", "Skip On/Off", "Delay On",
-     "Power Off"},
-    {6, "Stop Scan", "Start Scanning For Lower Frequencies", "Start Scanning For Higher Frequencies",
-     "Priority On", "Skip On", "Delay On", "Power Off"},
-    {7, "Stop Scan", "Change The Direction of Scanning For Lower Frequencies",
-     "Change The Direction of Scanning For Higher Frequencies", "Priority On", "Skip On/Off", "Delay On",
-     "Power Off"},
-    {8, "Stop Scan", "Start Scanning For Lower Frequencies", "Start Scanning For Higher Frequencies",
-     "Priority On", "Skip On", "Delay On", "Power Off"},
-    {9, "Stop Scan", "Change The Direction of Scanning For Lower Frequencies",
-     "Change The Direction of Scanning For Higher Frequencies", "Priority On", "Skip On/Off", "Delay On",
-     "Power Off"},
-    {10, "Stop Scan", "Start Scanning For Lower Frequencies", "Start Scanning For Higher Frequencies",
-     "Priority On", "Skip On", "Delay On", "Power Off"},
-    {11, "Start Scan", "Move Frequency Lower by Step", "Move Frequency Higher by Step", "Priority On", "Skip On",
+     "Change The Direction of Scanning For Higher Frequencies", "Priority On", "Skip On/Off",
      "Delay On/Off", "Power Off"},
-    {12, "Start Scan", "Move Memory Lower", "Move Memory Higher", "Priority On", "Skip On", "Delay On",
-     "Power Off"},
-    {13, "Start Scan", "Move Memory Lower", "Move Memory Higher", "Priority On", "Skip On", "Delay On/Off",
-     "Power Off"},
+    {4, "Stop Scan", "Start Scanning For Lower Frequencies",
+     "Start Scanning For Higher Frequencies", "Priority On", "Skip On", "Delay On", "Power Off"},
+    {5, "Stop Scan", "Change The Direction of Scanning For Lower Frequencies",
+     "Change The Direction of Scanning For Higher Frequencies", "Priority On", "Skip On/Off",
+     "Delay On", "Power Off"},
+    {6, "Stop Scan", "Start Scanning For Lower Frequencies",
+     "Start Scanning For Higher Frequencies", "Priority On", "Skip On", "Delay On", "Power Off"},
+    {7, "Stop Scan", "Change The Direction of Scanning For Lower Frequencies",
+     "Change The Direction of Scanning For Higher Frequencies", "Priority On", "Skip On/Off",
+     "Delay On", "Power Off"},
+    {8, "Stop Scan", "Start Scanning For Lower Frequencies",
+     "Start Scanning For Higher Frequencies", "Priority On", "Skip On", "Delay On", "Power Off"},
+    {9, "Stop Scan", "Change The Direction of Scanning For Lower Frequencies",
+     "Change The Direction of Scanning For Higher Frequencies", "Priority On", "Skip On/Off",
+     "Delay On", "Power Off"},
+    {10, "Stop Scan", "Start Scanning For Lower Frequencies",
+     "Start Scanning For Higher Frequencies", "Priority On", "Skip On", "Delay On", "Power Off"},
+    {11, "Start Scan", "Move Frequency Lower by Step", "Move Frequency Higher by Step",
+     "Priority On", "Skip On", "Delay On/Off", "Power Off"},
+    {12, "Start Scan", "Move Memory Lower", "Move Memory Higher", "Priority On", "Skip On",
+     "Delay On", "Power Off"},
+    {13, "Start Scan", "Move Memory Lower", "Move Memory Higher", "Priority On", "Skip On",
+     "Delay On/Off", "Power Off"},
 };
 
 TEST_F(PanelModes, HintsInEveryMode) {
@@ -314,12 +348,27 @@ TEST_F(PanelModes, HintsFollowTheirFlags) {
     };
     const Case cases[] = {
         // The paused channel's delay and the shown frequency in the skip list.
-        {ModeMemScanPause, [] { LastStat.ScanPos.MemScanPage = 2; PausedChannel = 7; RcvFreq = 146.52e6; },
+        {ModeMemScanPause,
+         [] {
+             LastStat.ScanPos.MemScanPage = 2;
+             PausedChannel = 7;
+             RcvFreq = 146.52e6;
+         },
          "Skip Off", "Delay Off"},
         // The tuned channel's delay.
-        {ModeMemoryTune, [] { LastStat.TunePage = 2; LastStat.TuneChannel = 7; RcvFreq = 146.52e6; },
+        {ModeMemoryTune,
+         [] {
+             LastStat.TunePage = 2;
+             LastStat.TuneChannel = 7;
+             RcvFreq = 146.52e6;
+         },
          "Skip Off", "Delay Off"},
-        {ModePrgScanPause, [] { LastStat.PrgScanDelay = 1; RcvFreq = 150e6; }, "Skip On", "Delay Off"},
+        {ModePrgScanPause,
+         [] {
+             LastStat.PrgScanDelay = 1;
+             RcvFreq = 150e6;
+         },
+         "Skip On", "Delay Off"},
         {ModeServScanPause, [] { LastStat.ServScanDelay = 0; }, "Skip On", "Delay On"},
         {ModeIntelScanRun, [] { LastStat.IntelScanDelay = 1; }, "Skip On/Off", "Delay Off"},
     };
@@ -342,9 +391,10 @@ TEST_F(PanelModes, PriorityDisplayInDirectTune) {
         EXPECT_TRUE(f->ButtonEnabled[ButtonDelay]);
         EXPECT_TRUE(f->ButtonEnabled[ButtonSkip]);
         EXPECT_FALSE(f->ButtonEnabled[ButtonScan]);
-        EXPECT_FALSE(f->CsscMemScan->isEnabled() || f->CsscPrgScan->isEnabled() || f->CsscServScan->isEnabled() ||
-                     f->CsscIntelScan->isEnabled());
-        EXPECT_EQ(f->QuarnAreaDelay.HintText(), delay ? QStringLiteral("Delay Off") : QStringLiteral("Delay On"));
+        EXPECT_FALSE(f->CsscMemScan->isEnabled() || f->CsscPrgScan->isEnabled() ||
+                     f->CsscServScan->isEnabled() || f->CsscIntelScan->isEnabled());
+        EXPECT_EQ(f->QuarnAreaDelay.HintText(),
+                  delay ? QStringLiteral("Delay Off") : QStringLiteral("Delay On"));
         EXPECT_EQ(f->QuarnAreaSkip.HintText(), QStringLiteral("Skip On"));
         EXPECT_EQ(f->QuarnAreaScan.HintText(), QStringLiteral("Start/Stop Scan"));
     }

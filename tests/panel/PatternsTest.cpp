@@ -137,8 +137,8 @@ TEST_F(Patterns, PatternChangeAppliesPicturesAndColours) {
     EXPECT_EQ(f->CimgNumberTitle->height(), 9);
     EXPECT_EQ(f->CimgPauseIcon->PictureKey(), pics.CimgPauseIconUss(4).cacheKey());
     const QColor aqua = C(0xF7FF8C);
-    for (PanelLabel* l : {f->ClblRcvFreq, f->ClblStepFreq, f->ClblFreqTitle, f->ClblLowerFreq, f->ClblUpperFreq,
-                          f->ClblIndiMHz[0], f->ClblIndiMHz[1], f->ClblPriority})
+    for (PanelLabel* l : {f->ClblRcvFreq, f->ClblStepFreq, f->ClblFreqTitle, f->ClblLowerFreq,
+                          f->ClblUpperFreq, f->ClblIndiMHz[0], f->ClblIndiMHz[1], f->ClblPriority})
         EXPECT_EQ(l->ForeColor(), aqua) << l->objectName().toStdString();
     EXPECT_EQ(f->ClblPriorityMode->ForeColor(), C(0x666D00));
     EXPECT_EQ(f->ClblTitle[1]->BackColor(), aqua); // the list recoloured: band 1 is current
@@ -168,18 +168,20 @@ TEST_F(Patterns, PriorityDisplayDimsTheReceiveLabelsAndDisablesTheScanKinds) {
     LastStat.Pattern = 3;
     LastStat.ScanKind = ModeServScanRun;
     Enter(ModeDirectTune);
-    EXPECT_EQ(f->CsscServScan->Picture().cacheKey(), f->Picture().ScanKind(pp::ScanKind::ServScan, pp::ScanLook::Select).cacheKey());
+    EXPECT_EQ(f->CsscServScan->Picture().cacheKey(),
+              f->Picture().ScanKind(pp::ScanKind::ServScan, pp::ScanLook::Select).cacheKey());
     PriorityDisplay = true;
     f->LastPattern = 0; // apply the pattern again under the priority display
     ModeRefresh(*f);
-    for (pp::ScanKind k : {pp::ScanKind::MemScan, pp::ScanKind::ProgScan, pp::ScanKind::ServScan, pp::ScanKind::IntelScan}) {
+    for (pp::ScanKind k : {pp::ScanKind::MemScan, pp::ScanKind::ProgScan, pp::ScanKind::ServScan,
+                           pp::ScanKind::IntelScan}) {
         ThreeDButton* b[] = {f->CsscMemScan, f->CsscPrgScan, f->CsscServScan, f->CsscIntelScan};
         EXPECT_EQ(b[static_cast<int>(k)]->Picture().cacheKey(),
                   f->Picture().ScanKind(k, pp::ScanLook::Disabled).cacheKey());
     }
     const QColor dim = C(0x2139A5);
-    for (PanelLabel* l : {f->ClblRcvFreq, f->ClblRcvMHz, f->ClblRcvMode, f->ClblStepFreq, f->ClblPreset,
-                          f->ClblPresetNo, f->ClblFreqTitle})
+    for (PanelLabel* l : {f->ClblRcvFreq, f->ClblRcvMHz, f->ClblRcvMode, f->ClblStepFreq,
+                          f->ClblPreset, f->ClblPresetNo, f->ClblFreqTitle})
         EXPECT_EQ(l->ForeColor(), dim) << l->objectName().toStdString();
     EXPECT_EQ(f->ClblPriorityFreq->ForeColor(), C(0x0894FF));
 }
@@ -194,7 +196,8 @@ TEST_F(Patterns, ScanButtonPicturesFollowTheScanKind) {
         LastStat.ScanKind = kind;
         Enter(ModeDirectTune); // the last scan kind also shows in a tune mode
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(b[k]->Picture().cacheKey(), key(k, k == selected ? pp::ScanLook::Select : pp::ScanLook::Normal))
+            EXPECT_EQ(b[k]->Picture().cacheKey(),
+                      key(k, k == selected ? pp::ScanLook::Select : pp::ScanLook::Normal))
                 << "kind " << kind << " button " << k;
     }
     // Another value leaves the pictures; No Scanner and Power Off disable all four.

@@ -53,8 +53,9 @@ protected:
         RcvFreq = freq;
         RcvMode = static_cast<I2>(rmode);
         DispRcvFreq(*f, freq, rmode);
-        if (NoData && (mode == ModeMemScanRun || mode == ModePrgScanRun || mode == ModeIntelScanRun ||
-                       mode == ModeMemoryTune || mode == ModeIntelMemTune))
+        if (NoData &&
+            (mode == ModeMemScanRun || mode == ModePrgScanRun || mode == ModeIntelScanRun ||
+             mode == ModeMemoryTune || mode == ModeIntelMemTune))
             f->ClblRcvFreq->SetCaption(QStringLiteral("NO DATA"));
         f->ClblStepFreq->SetCaption(QStringLiteral("12.5 kHz STEP"));
         f->ClblLowerFreq->SetCaption(FormatMHz(144e6));
@@ -80,8 +81,7 @@ TEST_F(Screenshots, EveryModeAndPattern) {
                 CurPanelMode = static_cast<PanelMode>(m);
                 WriteCaptions(static_cast<PanelMode>(m));
                 Enter(static_cast<PanelMode>(m));
-                if (IsScanPauseMode(m))
-                    WriteCaptions(static_cast<PanelMode>(m));
+                if (IsScanPauseMode(m)) WriteCaptions(static_cast<PanelMode>(m));
                 const char* tag = variant == 0 ? "" : variant == 1 ? "-nodata" : "-priority";
                 const QString name = QStringLiteral("%1/mode%2-pattern%3%4.png")
                                          .arg(QString::fromLocal8Bit(folder))

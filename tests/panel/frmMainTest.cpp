@@ -117,11 +117,13 @@ TEST_F(frmMainWindow, ListRowsAtTheirPlaces) {
 
 TEST_F(frmMainWindow, TopRowCaptions) {
     const std::pair<ThreeDButton*, const char*> captions[] = {
-        {f->CsscTune, "TUNE"}, {f->CsscMemPref, "MEMORY"}, {f->CsscPrgPref, "PROGRAM"}, {f->CsscSkipPref, "SKIP"},
-        {f->CsscMemScan, ""},  {f->CsscPrgScan, ""},      {f->CsscServScan, ""},    {f->CsscIntelScan, ""},
+        {f->CsscTune, "TUNE"},     {f->CsscMemPref, "MEMORY"}, {f->CsscPrgPref, "PROGRAM"},
+        {f->CsscSkipPref, "SKIP"}, {f->CsscMemScan, ""},       {f->CsscPrgScan, ""},
+        {f->CsscServScan, ""},     {f->CsscIntelScan, ""},
     };
     for (const auto& [button, caption] : captions)
-        EXPECT_EQ(button->text(), QString::fromLatin1(caption)) << button->objectName().toStdString();
+        EXPECT_EQ(button->text(), QString::fromLatin1(caption))
+            << button->objectName().toStdString();
 }
 
 struct MenuItem {
@@ -178,8 +180,7 @@ const MenuItem MenuTree[] = {
 void Walk(const QList<QAction*>& actions, std::vector<QAction*>& out) {
     for (QAction* a : actions) {
         out.push_back(a);
-        if (a->menu())
-            Walk(a->menu()->actions(), out);
+        if (a->menu()) Walk(a->menu()->actions(), out);
     }
 }
 
@@ -194,9 +195,11 @@ TEST_F(frmMainWindow, MenuTreeInOrder) {
         if (!items[i]->isSeparator()) {
             EXPECT_EQ(items[i]->text(), QString::fromLatin1(MenuTree[i].caption));
         }
-        EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(MenuTree[i].shortcut));
+        EXPECT_EQ(items[i]->shortcut().toString(QKeySequence::PortableText),
+                  QString::fromLatin1(MenuTree[i].shortcut));
     }
-    EXPECT_TRUE(f->CmnuViewGuide->isCheckable() && f->CmnuPrefPauseUSS->isCheckable() && f->CmnuViewPat[3]->isCheckable());
+    EXPECT_TRUE(f->CmnuViewGuide->isCheckable() && f->CmnuPrefPauseUSS->isCheckable() &&
+                f->CmnuViewPat[3]->isCheckable());
 }
 
 TEST_F(frmMainWindow, HooksForTheLinkLiveWithTheWindow) {

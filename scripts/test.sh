@@ -15,3 +15,9 @@ cmake --build "$asan" -j"$(nproc)" --target "${link_tests[@]}"
 for t in "${link_tests[@]}"; do
   "$asan/tests/link/$t" --gtest_brief=1
 done
+# The shape readers and the hot-area control's stream loader, with the built QUARN32, likewise.
+hotarea_tests=(test_hotarea_ShapeParserTest test_hotarea_ShapeFuzzTest)
+cmake --build "$asan" -j"$(nproc)" --target "${hotarea_tests[@]}"
+for t in "${hotarea_tests[@]}"; do
+  "$asan/tests/hotarea/$t" --gtest_brief=1
+done

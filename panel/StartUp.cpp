@@ -5,6 +5,7 @@
 #include "link/CommPort.h"
 #include "link/Debug.h"
 #include "link/FreqRules.h"
+#include "link/HelpTopic.h"
 #include "link/Globals.h"
 #include "link/LinkErrors.h"
 #include "link/PanelHooks.h"
@@ -13,6 +14,7 @@
 #include "link/SharedServices.h"
 #include "link/Tables.h"
 #include "link/frmOpening.h"
+#include "panel/BandEdges.h"
 #include "panel/ColorPatterns.h"
 #include "panel/CommError.h"
 #include "panel/EnableTable.h"
@@ -20,6 +22,7 @@
 #include "panel/ModeRefresh.h"
 #include "panel/PanelTimers.h"
 #include "panel/PriorityDisplay.h"
+#include "panel/ScanSelection.h"
 #include "panel/ScannerOnMode.h"
 #include "panel/StartUpCommands.h"
 #include "panel/StatusPoll.h"
@@ -68,25 +71,12 @@ bool OpenAndGreet(I2 port) {
     return true;
 }
 
-// The first receivable channel upward from page 1 channel 1; page 0 when the bank has none.
-void FirstReceivableChannel(I2& page, I2& channel) {
-    for (I2 p = 1; p <= MemoryPageCount; ++p)
-        for (I2 c = 1; c <= ChannelsPerPage; ++c)
-            if (IsReceivableFreq(LastStat.Pages[p].Channels[c].Freq)) {
-                page = p;
-                channel = c;
-                return;
-            }
-    page = 0;
-    channel = 0;
-}
-
 void CheckTunePosition() {
     const I2 page = LastStat.TunePage;
     const I2 channel = LastStat.TuneChannel;
     const bool inBank = page >= 1 && page <= MemoryPageCount && channel >= 1 && channel <= ChannelsPerPage;
     if (!inBank || !IsReceivableFreq(LastStat.Pages[page].Channels[channel].Freq))
-        FirstReceivableChannel(LastStat.TunePage, LastStat.TuneChannel);
+        GetAvailableMemory(1, 1, false, LastStat.TunePage, LastStat.TuneChannel);
 }
 
 // Steps 5 to 9 of the dialogue, after the greeting.
@@ -204,6 +194,7 @@ bool FormLoad(frmMain& f) {
 bool InitData() {
     Trace(QStringLiteral("InitData()"));
     InitBandData();
+    InitBandEdgeTable();
     InitEnableTable();
     InitColorPatterns();
     InitAppPath();
@@ -238,6 +229,7 @@ void InitControls() {
     frmMain* f = MainForm();
     if (!f)
         return;
+    AppHelpFile = AppPath + QStringLiteral("Tarnvale.hlp");
     f->setWindowTitle(MainCaption);
     auto* listener = new platform::forms::InstanceListener(f);
     listener->Listen(InstanceCaption);

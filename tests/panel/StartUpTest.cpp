@@ -2,7 +2,12 @@
 // checks, test mode, the "Problem in data file." path and the exit.
 #include "PanelBench.h"
 
+#include "platform/forms/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 namespace {
 
@@ -100,6 +105,25 @@ TEST_F(StartUpTest, TestModeIsKnownBeforeTheTunePositionIsChecked) {
         CloseCommPort();
         emulator::ResetReceivers();
     }
+}
+
+TEST_F(StartUpTest, SecondStartActivatesTheFirstAndEnds) {
+    UsePorts({1});
+    QWidget first;
+    platform::forms::InstanceListener listener(&first);
+    ASSERT_TRUE(listener.Listen(InstanceCaption));
+    int activated = 0;
+    QObject::connect(&listener, &platform::forms::InstanceListener::Activated, [&] { ++activated; });
+    EXPECT_FALSE(Start());
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("LastStat.dat"))));
+    EXPECT_TRUE(rx(1).Commands().empty());
+    QElapsedTimer t;
+    t.start();
+    while (activated == 0 && t.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    EXPECT_EQ(activated, 1);
 }
 
 TEST_F(StartUpTest, NoRecordWritesTheDefaultsFirst) {

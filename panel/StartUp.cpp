@@ -44,7 +44,6 @@ constexpr I2 PortCount = 4;
 
 I2 portCounter = 0;
 bool activated = false;
-bool searching = false;
 bool unloaded = true; // until AttachMainWindow: a window never started has nothing to store
 
 void Trace(const QString& text, int box = 0) { DebugPrint(text, box); }
@@ -160,7 +159,6 @@ void AttachMainWindow(frmMain& f) {
     });
     portCounter = 0;
     activated = false;
-    searching = false;
     unloaded = false;
     ResetStatusPollClocks();
 }
@@ -309,18 +307,14 @@ void NotifyPrefForms() {
 }
 
 void CheckCommPortTick() {
-    // A failure message of the dialogue runs the event loop; the search must not start again
-    // inside it while the port is still open.
-    if (searching || IsFormLoaded(QStringLiteral("frmMsgDialog")))
+    if (IsFormLoaded(QStringLiteral("frmMsgDialog")))
         return;
-    searching = true;
     portCounter = static_cast<I2>(portCounter % PortCount + 1);
     Trace(QStringLiteral("Check COMM") + QString::number(portCounter), 1);
     if (Connect(portCounter)) {
         SetTimerEnabled(PanelTimers().CtmrChkCommPort, false);
         DoScannerOnMode();
     }
-    searching = false;
 }
 
 void CheckScannerStatusTick() {

@@ -474,6 +474,18 @@ TEST_F(QuarnAreaControlTest, OutlineIsDrawnAtDesignTimeOnly) {
     EXPECT_EQ(img.pixelColor(10 + 0, 10 + 13), QColor(Qt::red));
 }
 
+TEST_F(QuarnAreaControlTest, WindowClosedBeforeTheSiteLetsTheSiteGoQuietly) {
+    auto* window = new QWidget;
+    HRESULT hr = E_FAIL;
+    auto site = HostedControl::Create(CLSID_QuarnArea, BuildStream(ScanFields()), window, {}, true, &hr);
+    ASSERT_TRUE(site);
+    delete window; // takes the control's widget with it
+    EXPECT_FALSE(site->IsAlive());
+    QVariant v;
+    EXPECT_EQ(site->Get(DISPID_HINTTEXT, &v), E_UNEXPECTED);
+    site.reset();
+}
+
 // Runs `inspect` on the modal window the call opens, then closes it.
 void WithModal(const std::function<void(QWidget*)>& inspect, const std::function<void()>& call) {
     bool seen = false;

@@ -137,6 +137,14 @@ TEST_F(QuarnAreaControlTest, PressesInsideOutsideAndAcrossTheOutline) {
              QTest::mouseRelease(Window(), Qt::LeftButton, {}, origin + QPoint(60, 19));
          },
          {DISPID_MOUSEDOWN, DISPID_MOUSEUP}, 0},
+        {"press inside, out and back, release inside",
+         [&] {
+             QTest::mousePress(Window(), Qt::LeftButton, {}, origin + QPoint(19, 19));
+             QTest::mouseMove(Window(), origin + QPoint(60, 19));
+             QTest::mouseMove(Window(), origin + QPoint(20, 20));
+             QTest::mouseRelease(Window(), Qt::LeftButton, {}, origin + QPoint(20, 20));
+         },
+         {DISPID_MOUSEDOWN, DISPID_CLICK, DISPID_MOUSEUP}, 0},
         {"right button inside", [&] { QTest::mouseClick(Window(), Qt::RightButton, {}, origin + QPoint(19, 19)); },
          {DISPID_MOUSEDOWN, DISPID_MOUSEUP}, 0},
         {"double click inside",

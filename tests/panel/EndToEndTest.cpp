@@ -171,6 +171,19 @@ TEST_F(EndToEndTest, FailureInThePollClosesTheTuneWindowOnly) {
     EXPECT_FALSE(InStatusPoll);
 }
 
+TEST_F(EndToEndTest, FailureInThePollEndsAModalTuneWindow) {
+    UsePorts({1});
+    ASSERT_TRUE(Start());
+    QDialog tune;
+    tune.setObjectName(QStringLiteral("frmTune"));
+    rx(1).SetDsr(false);
+    QTimer::singleShot(0, [this] { NextPoll(); });
+    QTimer::singleShot(3000, &tune, &QDialog::accept); // only should the poll not close it
+    EXPECT_EQ(tune.exec(), QDialog::Rejected);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(CurPanelMode, ModeNoScanner);
+}
+
 TEST_F(EndToEndTest, FailureInThePollLeavesPreferenceWindowsOpen) {
     UsePorts({1});
     ASSERT_TRUE(Start());

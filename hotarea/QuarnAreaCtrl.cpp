@@ -67,7 +67,6 @@ void CQuarnAreaCtrl::ApplyWindowRegion(bool redraw) {
     if (!hasWindow_ || !shapeLoaded_) return;
     // An empty mask would mean no mask at all; a window region without pixels takes no input.
     setMask(shapeRegion_.isEmpty() ? QRegion(-1, -1, 1, 1) : shapeRegion_);
-    hasWindowRegion_ = true;
     if (redraw) update();
 }
 

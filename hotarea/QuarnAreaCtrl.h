@@ -79,7 +79,6 @@ private:
     QRegion shapeRegion_;
     bool shapeLoaded_ = false;   // m_bShapeLoaded
     bool pressedInside_ = false; // m_bPressedInside
-    bool hasWindowRegion_ = false;
     QString shapeString_;
     bool hasWindow_ = false;
 };

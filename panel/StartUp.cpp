@@ -5,8 +5,8 @@
 #include "link/CommPort.h"
 #include "link/Debug.h"
 #include "link/FreqRules.h"
-#include "link/HelpTopic.h"
 #include "link/Globals.h"
+#include "link/HelpTopic.h"
 #include "link/LinkErrors.h"
 #include "link/PanelHooks.h"
 #include "link/Parsers.h"
@@ -175,7 +175,7 @@ bool FormLoad(frmMain& f) {
     splash->SetMessage(QStringLiteral("Loading files..."));
     if (!InitData())
         return false;
-    InitControls();
+    InitControls(f);
     splash->SetMessage(QStringLiteral("Connecting with receiver..."));
     bool connected = false;
     for (I2 port = 1; port <= PortCount && !connected; ++port)
@@ -185,7 +185,6 @@ bool FormLoad(frmMain& f) {
         DoScannerOnMode();
     else
         DoNoScannerMode();
-    Q_UNUSED(f);
     return true;
 }
 
@@ -222,11 +221,9 @@ bool InitData() {
     return true;
 }
 
-void InitControls() {
+void InitControls(frmMain& window) {
     Trace(QStringLiteral("InitControls()"));
-    frmMain* f = MainForm();
-    if (!f)
-        return;
+    frmMain* f = &window;
     AppHelpFile = AppPath + QStringLiteral("Tarnvale.hlp");
     f->setWindowTitle(MainCaption);
     auto* listener = new platform::forms::InstanceListener(f);

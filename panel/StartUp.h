@@ -25,7 +25,7 @@ bool FormLoad(frmMain& f);
 // Tables, AppPath, mode 1 and the last-status record; false when the program must end.
 bool InitData();
 // First set-up of the main window from the record.
-void InitControls();
+void InitControls(frmMain& f);
 // Opens COMn and runs the start-up dialogue.
 bool Connect(I2 port);
 

@@ -6,8 +6,11 @@
 #include "panel/CommError.h"
 #include "panel/PanelTimers.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -262,6 +265,40 @@ TEST_F(EndToEndTest, FailedPowerOffIsReported) {
     EXPECT_FALSE(PushPower());
     EXPECT_EQ(CurPanelMode, ModeNoScanner);
     EXPECT_EQ(messages.size(), 1u);
+}
+
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(EndToEndTest, EachReturnToTheFrontRepaintsTheScanKindButtonsOnce) {
+    ASSERT_TRUE(Start());
+    PaintCounter counter;
+    window->CsscMemScan->installEventFilter(&counter);
+    const auto tickAndPaint = [&] {
+        CheckActiveTick();
+        QCoreApplication::processEvents();
+        return std::exchange(counter.paints, 0);
+    };
+    QApplication::setActiveWindow(window.get());
+    QCoreApplication::processEvents();
+    tickAndPaint();
+    counter.paints = 0;
+    EXPECT_EQ(tickAndPaint(), 0) << "still in front: nothing more";
+    QDialog other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    EXPECT_EQ(tickAndPaint(), 0);
+    QApplication::setActiveWindow(window.get());
+    EXPECT_GE(tickAndPaint(), 1);
+    EXPECT_EQ(tickAndPaint(), 0);
 }
 
 } // namespace

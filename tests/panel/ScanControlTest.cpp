@@ -327,6 +327,14 @@ TEST_F(ScanControlTest, StopRepliesThatFailTheirChecksAreReportedOnce) {
         {"empty channel", ModeMemScanRun, "BCP09\r", ErrFreqZero},
         {"bad program item", ModePrgScanRun, "BCF0145X000M0\r", ErrFreqItem},
         {"service at zero", ModeServScanRun, "BCF00000000M0\r", ErrFreqZero},
+        {"bad intelligent entry", ModeIntelScanRun,
+         "BCF01625500M0BW40F0162X500M0" + [] {
+             std::string rest;
+             for (int i = 0; i < 9; ++i)
+                 rest += "F00000000M0";
+             return rest;
+         }() + "\r",
+         ErrFreqItem},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

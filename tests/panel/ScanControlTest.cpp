@@ -372,6 +372,16 @@ TEST_F(ScanControlTest, FailedStartIsReportedOnceAndTheModeEntryStays) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ScanControlTest, ServiceStartWithABadRangeIsReportedOnceWithTheModeSet) {
+    StartWith([](LastStatData& r) { r.ScanKind = ModeServScanRun; });
+    rx(1).SetNextRawReply("BSL0156X000U01570000M0\r");
+    EXPECT_FALSE(PushScan(f()));
+    EXPECT_EQ(LinkErrorNo, ErrFreqItem);
+    ExpectReportedOnce();
+    EXPECT_EQ(LastStat.RestoreMode, ModeServScanRun);
+    EXPECT_EQ(Sent(), Commands{"AJ21N0D1AS1"});
+}
+
 TEST_F(ScanControlTest, ListClicksSelectAndDeselectAndMoveTheScanOn) {
     StartWith([](LastStatData& r) {
         r.ScanKind = ModeMemScanRun;

@@ -9,6 +9,7 @@ bool NoData = false;
 bool PriorityDisplay = false;
 bool SkipTuneOn = false;
 int KeyRepeatGuard = 0;
+I2 TuneTabRequest = 0;
 bool TransferQuestionUp = false;
 bool InStatusPoll = false;
 int PausedChannel = 0;

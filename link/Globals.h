@@ -17,6 +17,7 @@ extern bool NoData;             // the current scan or tune kind has nothing rec
 extern bool PriorityDisplay;    // the receiver is on the priority channel
 extern bool SkipTuneOn;         // a skip frequency is being listened to
 extern int KeyRepeatGuard;      // 0, 1, 2: a held Ctrl shortcut acts once
+extern I2 TuneTabRequest;       // the tune window's first tab: 0 Direct, 1 Preset, 2 Intelligent, 3 last shown
 extern bool TransferQuestionUp; // an export, import or tune question box is open
 extern bool InStatusPoll;       // set for the length of one status poll
 extern int PausedChannel;       // channel 1 to 30 on which the memory scan paused

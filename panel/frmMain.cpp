@@ -2,6 +2,8 @@
 #include "panel/frmMain.h"
 
 #include "link/PanelHooks.h"
+#include "panel/HotAreas.h"
+#include "panel/Menus.h"
 #include "panel/PanelModes.h"
 #include "panel/StartUp.h"
 #include "panel/frmMainPicture.h"
@@ -75,6 +77,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setFixedSize(sizeHint());
     theMainForm = this;
 
+    CreateHotAreas(*this);
+    AttachMenus(*this);
+
+    Hooks().StopButtonRepeatMode = [this] { StopButtonRepeatMode(); };
     Hooks().DisableQuarnArea = [this] { DisableQuarnArea(); };
     Hooks().EnableQuarnArea = [this] { EnableQuarnArea(); };
     Hooks().ShowScanningImage = [this](int pattern, int image, bool repaintNow) {
@@ -86,6 +92,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 frmMain::~frmMain() {
     if (theMainForm == this) {
         theMainForm = nullptr;
+        Hooks().StopButtonRepeatMode = nullptr;
         Hooks().DisableQuarnArea = nullptr;
         Hooks().EnableQuarnArea = nullptr;
         Hooks().ShowScanningImage = nullptr;

@@ -81,6 +81,18 @@ public:
     std::array<bool, 7> ButtonShownDown{};
     double PressTime = 0; // unsigned tick count of the last pressed picture
 
+    // Press state of the panel buttons, shared by the hot areas and the Operations items.
+    bool ButtonHeld = false;  // pressed on its hot area and not released yet
+    bool ButtonArmed = false; // the held button acts on release (the pointer is inside it)
+    int RepeatButton = ButtonNone; // ButtonMinus or ButtonPlus while held
+    double MinusRepeatTime = 0, PlusRepeatTime = 0; // unsigned ticks of the last repeat step
+    // Ends any hold without acting: repeat off, not held, not armed; pictures stay.
+    void StopButtonRepeatMode();
+    // The mouse button of the last press on a list title.
+    int TitleMouseButton = 0;
+    // The focus catchers below the visible panel that fence the hot areas off the Tab ring.
+    std::array<QWidget*, 5> CchkDummy{}; // 1 to 4
+
     // What the display last applied: the pattern (0 none since No Scanner or Power Off) and the
     // indicator position.
     int LastPattern = 0;

@@ -87,6 +87,35 @@ TEST_F(PrioritySkipTest, WatchOnReceiverOnTheChannelDelayAndWatchOff) {
     EXPECT_FALSE(Shown(f().ClblPriority));
 }
 
+TEST_F(PrioritySkipTest, LeavingThePriorityChannelInAnIntelligentScanReadsTheMemoryAgain) {
+    StartWith(
+        [](LastStatData& r) {
+            r.ScanKind = ModeIntelScanRun;
+            SetChannel(r, 10, 30, PriorityHz);
+            r.PriorityOn = 1;
+        },
+        [](emulator::Receiver& r) { r.intelMemory[0] = {162'550'000, 0}; });
+    ASSERT_TRUE(PushScan(f()));
+    rx(1).SetSignal(PriorityHz, true);
+    ASSERT_TRUE(PollUntilPriorityDisplay(true));
+    EXPECT_EQ(CurPanelMode, ModeIntelScanRun);
+    rx(1).intelMemory[3] = {446'012'500, 2}; // learnt meanwhile
+    Mark();
+    rx(1).SetSignal(PriorityHz, false);
+    ASSERT_TRUE(PollUntilPriorityDisplay(false));
+    EXPECT_EQ(Sent(), Commands{"AR40"});
+    EXPECT_DOUBLE_EQ(IntelMemCache.Freq[4], 446'012'500);
+    EXPECT_FALSE(NoData);
+
+    // The watch off while on the channel reads it again too.
+    rx(1).SetSignal(PriorityHz, true);
+    ASSERT_TRUE(PollUntilPriorityDisplay(true));
+    Mark();
+    ASSERT_TRUE(PushPriority(f()));
+    EXPECT_EQ(Sent(), (Commands{"AO0", "AR40"}));
+    EXPECT_FALSE(PriorityDisplay);
+}
+
 TEST_F(PrioritySkipTest, WatchOnInPowerOffModeIsSentBetweenPowerOnAndOff) {
     StartWith([](LastStatData& r) { SetChannel(r, 10, 30, PriorityHz, ModeWFM, 1); });
     ASSERT_TRUE(PushPower());

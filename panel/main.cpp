@@ -1,4 +1,8 @@
 // Entry point of Tarnvale.
+#include "editors/Install.h"
 #include "panel/AppMain.h"
 
-int main(int argc, char** argv) { return RunTarnvale(argc, argv); }
+int main(int argc, char** argv) {
+    InstallEditors();
+    return RunTarnvale(argc, argv);
+}

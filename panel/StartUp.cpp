@@ -265,8 +265,11 @@ void DoNoScannerMode() {
     SkipTuneOn = false;
     KeyRepeatGuard = 0;
     CurPanelMode = ModeNoScanner;
-    if (frmMain* f = MainForm())
+    if (frmMain* f = MainForm()) {
+        f->ButtonArmed = false;
+        f->ButtonHeld = false;
         ModeRefresh(*f);
+    }
     SetTimerEnabled(PanelTimers().CtmrChkCommPort, true);
 }
 

@@ -68,9 +68,14 @@ TEST_F(EndToEndTest, SearchGoesOnFromThePortLostLast) {
     EXPECT_FALSE(SearchOn());
     EXPECT_TRUE(PollOn());
 
+    window->ButtonHeld = window->ButtonArmed = true; // a button held when the link goes
+    PriorityDisplay = true;
     rx(2).SetDsr(false); // the link is lost
     NextPoll();
     EXPECT_EQ(CurPanelMode, ModeNoScanner);
+    EXPECT_FALSE(window->ButtonHeld);
+    EXPECT_FALSE(window->ButtonArmed);
+    EXPECT_FALSE(PriorityDisplay);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(SearchOn());
     EXPECT_FALSE(PollOn());

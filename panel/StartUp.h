@@ -32,7 +32,8 @@ bool Connect(I2 port);
 void DoNoScannerMode();
 void DoPowerOffMode();
 bool PushPower();
-// SetControlEnabled of the open memory and skip preference windows.
+// SetControlEnabled of the open memory and skip preference windows (found by their objectName
+// "frmMemPref" and "frmSkipPref"; the method must be a slot or Q_INVOKABLE).
 void NotifyPrefForms();
 
 // Timer handlers.

@@ -1,0 +1,111 @@
+// The transfer banner window.
+#include "editors/TransferBanner.h"
+
+#include "link/SharedServices.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace forms = platform::forms;
+
+namespace {
+
+QFrame* Rule(QWidget* parent, int x1, int x2, int y, const QColor& colour) {
+    auto* line = new QFrame(parent);
+    line->setGeometry(forms::TwipsToPixels(x1), forms::TwipsToPixels(y),
+                      forms::TwipsToPixels(x2) - forms::TwipsToPixels(x1), 1);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, colour);
+    line->setPalette(p);
+    return line;
+}
+
+} // namespace
+
+TransferBanner::TransferBanner(const QString& objectName, const QString& word, std::function<void()> job,
+                               QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), job_(std::move(job)) {
+    setObjectName(objectName);
+    setWindowTitle(word);
+    setModal(true);
+    setFont(QFont(QStringLiteral("Arial"), 8));
+    setFixedSize(forms::TwipsToPixels(3750) - forms::DialogFrameWidthPx,
+                 forms::TwipsToPixels(1575) - forms::DialogFrameHeightPx);
+
+    Label = new QLabel(word, this);
+    QFont big(QStringLiteral("Arial"));
+    big.setPointSizeF(20.25);
+    Label->setFont(big);
+    Label->move(forms::TwipsToPixels(1020), forms::TwipsToPixels(435));
+    Label->adjustSize();
+    RuleBlack = Rule(this, 1035, 2715, 930, Qt::black);
+    RuleWhite = Rule(this, 1035, 2715, 945, Qt::white);
+
+    CtmrPassEvents = new QTimer(this);
+    CtmrPassEvents->setInterval(50);
+    CtmrPassEvents->setSingleShot(true);
+    connect(CtmrPassEvents, &QTimer::timeout, this, &TransferBanner::Unload);
+
+    forms::SetScreenPointer(forms::ScreenPointer::Hourglass);
+    forms::CentreOverActiveWindow(this);
+}
+
+TransferBanner::~TransferBanner() {
+    // A banner destroyed before its timer fired still gives the main timers back.
+    if (timersSuspended_)
+        ResumeMainTimers();
+}
+
+// Activation is taken from the event loop, so exec() has its loop running before the job ends it.
+void TransferBanner::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, &TransferBanner::FormActivate);
+}
+
+void TransferBanner::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, &TransferBanner::FormActivate);
+}
+
+void TransferBanner::FormActivate() {
+    if (!firstActivation_ || !isVisible())
+        return;
+    firstActivation_ = false;
+    repaint();
+    forms::SetScreenPointer(forms::ScreenPointer::Hourglass);
+    if (job_)
+        job_();
+    forms::SetScreenPointer(forms::ScreenPointer::Default);
+    SuspendMainTimers();
+    timersSuspended_ = true;
+    CtmrPassEvents->start();
+}
+
+void TransferBanner::Unload() {
+    if (timersSuspended_) {
+        timersSuspended_ = false;
+        ResumeMainTimers();
+    }
+    done(0);
+}
+
+// The banner has no close box; it ends only through its timer.
+void TransferBanner::closeEvent(QCloseEvent* event) {
+    if (CtmrPassEvents->isActive() || firstActivation_)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void TransferBanner::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        return; // no cancel button
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,40 @@
+// The banner window of a transfer: shows its word while the job runs inside the first activation,
+// then pauses the main window's timers and unloads itself 50 ms later, restoring them.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QTimer;
+class QFrame;
+
+class TransferBanner : public QDialog {
+    Q_OBJECT
+public:
+    // word is the caption and the label's text; job runs once, at the first activation.
+    TransferBanner(const QString& objectName, const QString& word, std::function<void()> job,
+                   QWidget* parent = nullptr);
+    ~TransferBanner() override;
+
+    QLabel* Label = nullptr;
+    QFrame* RuleBlack = nullptr; // ClinPage(0)
+    QFrame* RuleWhite = nullptr; // ClinPage(1)
+    QTimer* CtmrPassEvents = nullptr;
+
+    // The activation handler; later activations (after a failure's message box) do nothing.
+    void FormActivate();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Unload();
+
+    std::function<void()> job_;
+    bool firstActivation_ = true;
+    bool timersSuspended_ = false;
+};

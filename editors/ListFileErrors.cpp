@@ -1,0 +1,38 @@
+// Maps file failures to the error texts the list files show.
+#include "editors/ListFileErrors.h"
+
+#include <QFileDevice>
+#include <QFileInfo>
+
+QString ListFileErrorText(const ListFileError& error) {
+    return error.Description + QStringLiteral("(") + QString::number(error.Number) + QStringLiteral(")");
+}
+
+ListFileError ReadOpenError(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return PathFileAccessError;
+    if (!info.exists())
+        return QFileInfo(info.absolutePath()).isDir() ? FileNotFoundError : PathNotFoundError;
+    return PermissionDeniedError;
+}
+
+ListFileError WriteOpenError(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return PathFileAccessError;
+    if (!QFileInfo(info.absolutePath()).isDir())
+        return PathNotFoundError;
+    return PermissionDeniedError;
+}
+
+ListFileError WriteError(const QFileDevice& file) {
+    switch (file.error()) {
+    case QFileDevice::ResourceError:
+        return DiskFullError;
+    case QFileDevice::PermissionsError:
+        return PermissionDeniedError;
+    default:
+        return DeviceIoError;
+    }
+}

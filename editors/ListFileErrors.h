@@ -1,0 +1,29 @@
+// Run-time errors of the list files, as the user sees them: the description followed at once by
+// its number in parentheses, in the numbering the receiver's software used.
+#pragma once
+
+#include <QString>
+
+class QFileDevice;
+
+struct ListFileError {
+    QString Description;
+    int Number = 0;
+};
+
+inline const ListFileError FileNotFoundError{QStringLiteral("File not found"), 53};
+inline const ListFileError DeviceIoError{QStringLiteral("Device I/O error"), 57};
+inline const ListFileError DiskFullError{QStringLiteral("Disk full"), 61};
+inline const ListFileError PastEndOfFileError{QStringLiteral("Input past end of file"), 62};
+inline const ListFileError PermissionDeniedError{QStringLiteral("Permission denied"), 70};
+inline const ListFileError PathFileAccessError{QStringLiteral("Path/File access error"), 75};
+inline const ListFileError PathNotFoundError{QStringLiteral("Path not found"), 76};
+
+// "Description(number)".
+QString ListFileErrorText(const ListFileError& error);
+
+// Why a file could not be opened for reading, or for writing.
+ListFileError ReadOpenError(const QString& path);
+ListFileError WriteOpenError(const QString& path);
+// Why writing or committing an open file failed.
+ListFileError WriteError(const QFileDevice& file);

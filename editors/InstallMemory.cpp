@@ -1,4 +1,13 @@
 // Hands this group's windows to the panel (see Install.h).
 #include "editors/Install.h"
 
-void InstallMemoryEditors() {}
+#include "editors/frmMemPref.h"
+#include "panel/MemScanPref.h"
+#include "platform/forms/Placement.h"
+
+void InstallMemoryEditors() {
+    MemScanPrefWindow() = [] {
+        frmMemPref window(platform::forms::ActiveWindowExcept(nullptr));
+        window.exec();
+    };
+}

@@ -98,10 +98,15 @@ bool SelectSaveFile(QWidget* owner, QString& path) {
                          GetPathDir(WorkMemFileName), GetPathFileName(WorkMemFileName), path);
 }
 
-bool AskSaveMemChanges(QWidget* owner, bool suspendTimers) {
+bool AskSaveMemChanges(QWidget* owner, bool forImport) {
+    const bool suspendTimers = forImport;
+    if (forImport)
+        TransferQuestionUp = true;
     const I2 answer = ShowMsgDialog(QStringLiteral("Do you want to save the changes you made to ") +
                                         GetPathFileName(WorkMemFileName) + QStringLiteral("?"),
                                     MsgYesNoCancel, MsgIconQuestion, MsgDefault1);
+    if (forImport)
+        TransferQuestionUp = false;
     if (answer == MsgResultNo)
         return true;
     if (answer != MsgResultYes)

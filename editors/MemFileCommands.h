@@ -28,5 +28,6 @@ bool SelectSaveFile(QWidget* owner, QString& path);
 // "Do you want to save the changes you made to <file>?" with Yes, No and Cancel. Yes saves (to the
 // working file when it exists, else where the save dialog says; the outcome of the save is not
 // looked at). False for Cancel or a cancelled save dialog: the command that asked ends.
-// suspendTimers brackets the dialog and the save with SuspendMainTimers and ResumeMainTimers.
-bool AskSaveMemChanges(QWidget* owner, bool suspendTimers = false);
+// forImport: TransferQuestionUp is set while the question is up, and the save dialog and the save
+// are each bracketed by SuspendMainTimers and ResumeMainTimers.
+bool AskSaveMemChanges(QWidget* owner, bool forImport = false);

@@ -229,3 +229,9 @@ bool PressRowList::eventFilter(QObject* watched, QEvent* event) {
     }
     return true;
 }
+
+void SetRowCaption(QLabel* panel, const QString& labelText) {
+    QString shown = labelText;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    panel->setText(shown);
+}

@@ -106,3 +106,7 @@ private:
     std::vector<PressRowWidgets> rows_;
     PressRowGeometry geo_;
 };
+
+// Shows a label caption made by ToLabelText on a row panel. The toolkit's labels draw "&" as it
+// stands, so the doubling meant for mnemonic captions is undone here.
+void SetRowCaption(QLabel* panel, const QString& labelText);

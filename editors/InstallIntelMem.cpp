@@ -1,4 +1,7 @@
 // Hands this group's windows to the panel (see Install.h).
 #include "editors/Install.h"
 
-void InstallIntelMemWindow() {}
+#include "editors/frmIntelMemData.h"
+#include "panel/PanelWindows.h"
+
+void InstallIntelMemWindow() { PanelWindows().IntelMemData = ShowIntelMemWindow; }

@@ -5,6 +5,7 @@
 #include "editors/SkipWork.h"
 #include "link/Cp1252.h"
 #include "link/Debug.h"
+#include "link/FreqEntry.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
 #include "link/MsgDialog.h"
@@ -87,22 +88,6 @@ private:
     qsizetype pos_ = 0;
 };
 
-I2 ModeIndexOf(const QString& name) {
-    for (std::size_t i = 0; i < ModeNames.size(); ++i)
-        if (name == ModeNames[i])
-            return static_cast<I2>(i);
-    return -1;
-}
-
-double MHzTextToHz(double mhz) { return std::round(mhz * 1000000.0); }
-
-bool OnRaster(double hz, I2 mode) {
-    const auto f = static_cast<long long>(hz);
-    if (mode == ModeWFM)
-        return f % 50000 == 0;
-    return f % 5000 == 0 || f % 12500 == 0;
-}
-
 // One entry from its number and text fields; nullopt when it breaks a rule of the file.
 std::optional<SkipFrequency> ParseEntry(const QString& numberText, const QString& modeText) {
     double mhz = 0;
@@ -117,9 +102,9 @@ std::optional<SkipFrequency> ParseEntry(const QString& numberText, const QString
             return std::nullopt;
         return SkipFrequency{};
     }
-    const double hz = MHzTextToHz(mhz);
-    const I2 mode = ModeIndexOf(modeText);
-    if (!IsFreqInRangeOrZero(hz) || mode < 0 || !OnRaster(hz, mode))
+    const double hz = MHzToHz(mhz);
+    const I2 mode = GetModeIndex(modeText);
+    if (!IsFreqInRangeOrZero(hz) || mode < 0 || !IsOnFreqRaster(hz, mode))
         return std::nullopt;
     return SkipFrequency{hz, mode};
 }

@@ -1,0 +1,158 @@
+// The intelligent memory window.
+#include "editors/frmIntelMemData.h"
+
+#include "editors/IntelMemLines.h"
+#include "link/Debug.h"
+#include "link/Globals.h"
+#include "link/HelpTopic.h"
+#include "link/Session.h"
+#include "link/SharedServices.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int LineHeight = 15;
+
+QFont CourierNew9() {
+    QFont f(QStringLiteral("Courier New"));
+    f.setPointSizeF(9);
+    f.setStyleHint(QFont::TypeWriter);
+    return f;
+}
+
+} // namespace
+
+frmIntelMemData::frmIntelMemData(QWidget* parent) : QDialog(parent) {
+    using platform::forms::DialogFrameHeightPx;
+    using platform::forms::DialogFrameWidthPx;
+    using platform::forms::TwipsToPixels;
+    setObjectName(QStringLiteral("frmIntelMemData"));
+    setWindowTitle(QStringLiteral("Intelligent Memory Data"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    setFixedSize(TwipsToPixels(3735) - DialogFrameWidthPx, TwipsToPixels(3285) - DialogFrameHeightPx);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSizeF(9);
+    setFont(arial);
+
+    CpicFrame = new QFrame(this);
+    CpicFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    CpicFrame->setAutoFillBackground(true);
+    CpicFrame->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
+    CpicFrame->setGeometry(8, 8, width() - 16, 2 + IntelMemSize * LineHeight + 6);
+    CpicFrame->setFocusPolicy(Qt::NoFocus);
+    for (int i = 1; i <= IntelMemSize; ++i) {
+        auto* l = new QLabel(CpicFrame);
+        l->setFont(CourierNew9());
+        l->setTextFormat(Qt::PlainText);
+        l->setObjectName(QStringLiteral("ClblIntelligentFrequency%1").arg(i));
+        l->setGeometry(4, 1 + (i - 1) * LineHeight, CpicFrame->width() - 8, LineHeight);
+        ClblIntelligentFrequency[static_cast<std::size_t>(i)] = l;
+    }
+
+    CcmdPrint = new QPushButton(QStringLiteral("Print"), this);
+    CcmdOk = new QPushButton(QStringLiteral("OK"), this);
+    CcmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    int left = 8;
+    const int buttonWidth = (width() - 16 - 2 * 6) / 3;
+    for (QPushButton* b : {CcmdPrint, CcmdOk, CcmdHelp}) {
+        b->setAutoDefault(false);
+        b->setGeometry(left, height() - 8 - 23, buttonWidth, 23);
+        left += buttonWidth + 6;
+    }
+    // OK is both the default and the cancel button: Enter and Esc close the window.
+    CcmdOk->setDefault(true);
+    connect(CcmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CcmdPrint, &QPushButton::clicked, this, &frmIntelMemData::PrintClick);
+    connect(CcmdHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpIntelMemory); });
+
+    CpicBeforePrint = new QWidget(this);
+    CpicAfterHelp = new QWidget(this);
+    for (QWidget* sink : {CpicBeforePrint, CpicAfterHelp}) {
+        sink->setFocusPolicy(Qt::TabFocus);
+        sink->setGeometry(0, 0, 2, 2);
+        sink->installEventFilter(this);
+    }
+    // The sinks turn Tab round to Print and Shift+Tab round to Help.
+    setTabOrder(CcmdOk, CcmdHelp);
+    setTabOrder(CcmdHelp, CpicAfterHelp);
+    setTabOrder(CpicAfterHelp, CpicBeforePrint);
+    setTabOrder(CpicBeforePrint, CcmdPrint);
+
+    platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Hourglass);
+    platform::forms::CentreOverActiveWindow(this);
+}
+
+void frmIntelMemData::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, &frmIntelMemData::FormActivate);
+}
+
+void frmIntelMemData::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, &frmIntelMemData::FormActivate);
+}
+
+void frmIntelMemData::FormActivate() {
+    if (!firstActivation_ || !isVisible())
+        return;
+    firstActivation_ = false;
+    repaint();
+    ShowIntelMemData();
+    platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Default);
+}
+
+void frmIntelMemData::ShowIntelMemData() {
+    DebugPrint(QStringLiteral("ShowIntelMemData()"));
+    CpicBeforePrint->move(1000, 0);
+    CpicAfterHelp->move(1000, 0);
+    if (CurPanelMode == ModeIntelMemTune) {
+        data_ = IntelMemCache;
+    } else if (!ReadIntelMemory(data_)) {
+        reject(); // the link failure has been reported
+        return;
+    }
+    const QStringList lines = IntelMemLines(data_);
+    for (int i = 1; i <= IntelMemSize; ++i)
+        ClblIntelligentFrequency[static_cast<std::size_t>(i)]->setText(
+            i <= lines.size() ? lines[i - 1] : QString());
+    CcmdOk->setFocus();
+}
+
+bool frmIntelMemData::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == CpicAfterHelp) {
+            CcmdPrint->setFocus();
+            return true;
+        }
+        if (watched == CpicBeforePrint) {
+            CcmdHelp->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmIntelMemData::PrintClick() {
+    QPrinter printer;
+    SuspendMainTimers();
+    const bool confirmed = ShowPrinterDialog(printer, this);
+    ResumeMainTimers();
+    if (!confirmed)
+        return;
+}
+
+void ShowIntelMemWindow() {
+    frmIntelMemData window(QApplication::activeWindow());
+    window.exec();
+}

@@ -22,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 bool IsGuardedKey(int key) {
@@ -58,14 +60,17 @@ protected:
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (const int row = TitleRow(watched))
+            if (const int row = TitleRow(watched)) {
+                // The second press of a double click is a double click, not another click.
+                secondPress_ = e->type() == QEvent::MouseButtonDblClick;
                 TitleMouseDown(*f_, row, ButtonCode(static_cast<QMouseEvent*>(e)->button()));
+            }
             break;
         case QEvent::MouseButtonRelease:
             if (const int row = TitleRow(watched)) {
                 auto* me = static_cast<QMouseEvent*>(e);
                 auto* title = static_cast<QWidget*>(watched);
-                if (title->rect().contains(me->position().toPoint()))
+                if (title->rect().contains(me->position().toPoint()) && !std::exchange(secondPress_, false))
                     TitleClick(*f_, row);
             }
             break;
@@ -102,6 +107,7 @@ private:
     }
 
     QPointer<frmMain> f_;
+    bool secondPress_ = false;
 };
 
 template <typename Fn> void OnTriggered(frmMain& f, QAction* action, Fn fn) {

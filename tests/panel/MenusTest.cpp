@@ -153,6 +153,8 @@ TEST_F(MenusTest, ListTitlesActOnTheLeftButtonOnly) {
     EXPECT_EQ(QApplication::focusWidget(), f().CsscNo[2]);
     f().CsscNo[2]->click();
     EXPECT_EQ(LastStat.PageSelected[2], 1);
+    QTest::mouseDClick(Handle(), Qt::LeftButton, {}, title->mapTo(window.get(), QPoint(20, 5)));
+    EXPECT_EQ(LastStat.PageSelected[2], 0) << "a double click is one click";
 }
 
 TEST_F(MenusTest, AllClearSendsOnlyAfterOk) {

@@ -1,0 +1,66 @@
+// Shared set-up of the memory preference and transfer tests: a started panel on an emulated
+// receiver on COM1, message dialogs answered by script with their texts kept, and a way to run a
+// modal window with a script once it is the active window.
+#pragma once
+
+#include "SkipDialogs.h"
+#include "tests/panel/PanelBench.h"
+
+#include "editors/MemoryEditing.h"
+#include "panel/PanelTimers.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+class MemoryBench : public PanelBench {
+protected:
+    void SetUp() override {
+        PanelBench::SetUp();
+        answers = std::make_unique<DialogAnswerer>();
+    }
+    void TearDown() override {
+        answers.reset();
+        PanelBench::TearDown();
+    }
+
+    // The receiver on COM1, the panel started in direct tune (or the mode the edit stores).
+    void StartPanel(const std::function<void(LastStatData&)>& edit = {}) {
+        StoreRecord([&](LastStatData& r) {
+            r.RestoreMode = ModeDirectTune;
+            r.DirectTunePos = {162'550'000, ModeNFM, 3};
+            if (edit)
+                edit(r);
+        });
+        UsePorts({1});
+        ASSERT_TRUE(Start());
+        QObject::disconnect(PanelTimers().CtmrChkScannerStatus, &QTimer::timeout, nullptr, nullptr);
+        rx(1).ClearLog();
+        messages.clear();
+    }
+
+    // Shows w modally, runs script once it is active, then closes it unless the script did.
+    template <typename W> void RunModal(W& w, const std::function<void()>& script) {
+        QTimer::singleShot(0, &w, [&w, script] {
+            w.activateWindow();
+            const bool active = QTest::qWaitForWindowActive(&w);
+            EXPECT_TRUE(active);
+            if (active)
+                script();
+            if (w.isVisible())
+                w.done(0);
+        });
+        w.exec();
+    }
+
+    std::vector<std::string> Sent() { return rx(1).Commands(); }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (const QString& t : answers->texts)
+            out.push_back(t.toStdString());
+        return out;
+    }
+
+    std::unique_ptr<DialogAnswerer> answers;
+};

@@ -2,12 +2,17 @@
 #include "editors/Install.h"
 
 #include "editors/frmMemPref.h"
+#include "editors/frmMemPrefData.h"
 #include "panel/MemScanPref.h"
 #include "platform/forms/Placement.h"
 
 void InstallMemoryEditors() {
     MemScanPrefWindow() = [] {
         frmMemPref window(platform::forms::ActiveWindowExcept(nullptr));
+        window.exec();
+    };
+    MemPageDataWindow() = [](QWidget* owner) {
+        frmMemPrefData window(owner);
         window.exec();
     };
 }

@@ -25,6 +25,8 @@ public:
 
     // The buttons that answer the next dialogs, in order.
     void Script(std::initializer_list<MsgButton> buttons) { script_.assign(buttons); }
+    // Called first for each message dialog; true leaves the dialog to the test.
+    std::function<bool(frmMsgDialog*)> OnMessage;
     // Called once for each other modal window that comes up.
     std::function<void(QWidget*)> OtherModal;
 
@@ -38,6 +40,8 @@ private:
         last_ = modal;
         if (auto* d = qobject_cast<frmMsgDialog*>(modal)) {
             texts.push_back(MsgRequest.Text);
+            if (OnMessage && OnMessage(d))
+                return;
             MsgButton button = MsgButton::OK;
             if (!script_.empty()) {
                 button = script_.front();

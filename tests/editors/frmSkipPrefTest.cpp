@@ -324,6 +324,24 @@ TEST_F(SkipPrefTest, ExportSendsTheWorkingListThenTheCommittedOne) {
     EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(SkipPrefTest, FailureFoundByThePollWhileTheExportQuestionIsUpStopsTheExport) {
+    Open({{150'000'000, ModeNFM}});
+    dialogs_.OnMessage = [this](frmMsgDialog*) {
+        EXPECT_TRUE(TransferQuestionUp);
+        rx(1).SetDsr(false);
+        Poll();
+        return true;
+    };
+    window->CcmdExport->click();
+    EXPECT_EQ(CurPanelMode, ModeNoScanner);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(window->isVisible());
+    for (const std::string& c : Sent())
+        EXPECT_NE(c.substr(0, 2), "AW");
+    EXPECT_FALSE(window->CcmdExport->isEnabled());
+    EXPECT_FALSE(TransferQuestionUp);
+}
+
 TEST_F(SkipPrefTest, ImportShowsTheReceivedListUnderItsOwnName) {
     Open({{150'000'000, ModeNFM}});
     rx(1).storedSkip[0] = {500'000'000, 2};

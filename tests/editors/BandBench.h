@@ -1,0 +1,87 @@
+// Shared set-up of the band and service window tests: a started panel on an emulated receiver,
+// message dialogs answered (OK, or Cancel when asked) with their texts and the focus they found
+// kept, and a way to run a modal window with a script once it is the active window.
+#pragma once
+
+#include "tests/panel/PanelBench.h"
+
+#include "link/MsgDialog.h"
+#include "link/frmMsgDialog.h"
+#include "panel/PanelTimers.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+class BandBench : public PanelBench {
+protected:
+    void SetUp() override {
+        PanelBench::SetUp();
+        answerer = new QTimer;
+        answerer->setInterval(0);
+        QObject::connect(answerer, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<frmMsgDialog*>(QApplication::activeModalWidget());
+            if (!d || d == answered)
+                return;
+            answered = d;
+            dialogs.push_back(MsgRequest.Text);
+            if (answerCancel)
+                d->CcmdCancel->click();
+            else
+                d->CcmdOK->click();
+        });
+        answerer->start();
+    }
+    void TearDown() override {
+        delete answerer;
+        PanelBench::TearDown();
+    }
+
+    // The receiver on COM1, the panel started in direct tune (or the mode the edit stores).
+    void StartPanel(const std::function<void(LastStatData&)>& edit = {}) {
+        StoreRecord([&](LastStatData& r) {
+            r.RestoreMode = ModeDirectTune;
+            r.DirectTunePos = {162'550'000, ModeNFM, 3};
+            if (edit)
+                edit(r);
+        });
+        UsePorts({1});
+        ASSERT_TRUE(Start());
+        QObject::disconnect(PanelTimers().CtmrChkScannerStatus, &QTimer::timeout, nullptr, nullptr);
+        rx(1).ClearLog();
+    }
+
+    // Shows w modally, runs script once it is active, then closes it unless the script did.
+    template <typename W> void RunModal(W& w, const std::function<void()>& script) {
+        QTimer::singleShot(0, &w, [&w, script] {
+            const bool active = MakeActive(&w);
+            EXPECT_TRUE(active);
+            if (active)
+                script();
+            if (w.isVisible())
+                w.reject();
+        });
+        w.exec();
+    }
+
+    // Brings a window to the front and waits until it is the active window.
+    static bool MakeActive(QWidget* w) {
+        w->activateWindow();
+        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+    }
+
+    // A message dialog's text in the order shown.
+    std::vector<std::string> Dialogs() const {
+        std::vector<std::string> out;
+        for (const QString& d : dialogs)
+            out.push_back(d.toStdString());
+        return out;
+    }
+    std::vector<std::string> Sent() { return rx(1).Commands(); }
+
+    QTimer* answerer = nullptr;
+    QPointer<frmMsgDialog> answered;
+    bool answerCancel = false;
+    std::vector<QString> dialogs;
+};

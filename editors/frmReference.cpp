@@ -64,6 +64,14 @@ protected:
     }
 };
 
+// A row text as a label caption: blanks kept as no-break spaces. "&" stays single, since these
+// labels carry no mnemonic and show it as it stands.
+QString GridLabelText(const QString& text) {
+    QString out = text;
+    out.replace(QLatin1Char(' '), QChar(0xA0));
+    return out;
+}
+
 QFont CourierNew9() {
     QFont f(QStringLiteral("Courier New"));
     f.setPointSizeF(9);
@@ -214,8 +222,8 @@ void frmReference::RefreshReferenceRows() {
         CsscNo[static_cast<std::size_t>(i)]->setText(QString::number(n));
         QLabel* l1 = ClblFrequency[static_cast<std::size_t>(i)];
         QLabel* l2 = ClblFrequency2[static_cast<std::size_t>(i)];
-        l1->setText(ToLabelText(RefRowText1(r)));
-        l2->setText(ToLabelText(RefRowText2(r)));
+        l1->setText(GridLabelText(RefRowText1(r)));
+        l2->setText(GridLabelText(RefRowText2(r)));
         const QPalette::ColorRole back = r.Selected != 0 ? QPalette::Highlight : QPalette::Base;
         const QPalette::ColorRole fore = r.Selected != 0 ? QPalette::HighlightedText : QPalette::Text;
         for (QLabel* l : {l1, l2}) {

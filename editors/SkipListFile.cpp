@@ -188,6 +188,7 @@ bool SaveSkipFile(const QString& path) {
     // Written beside the old file and put in its place only when complete, so a failed write
     // leaves the old list on disk.
     QSaveFile file(path);
+    file.setDirectWriteFallback(true); // a folder that takes no new files still lets its files be rewritten
     if (!file.open(QIODevice::WriteOnly)) {
         ShowFileError(WriteOpenError(path));
         return false;

@@ -3,12 +3,14 @@
 #include "../panel/ScanBench.h"
 #include "SkipDialogs.h"
 
+#include "editors/Install.h"
 #include "editors/SkipListFile.h"
 #include "editors/SkipWork.h"
 #include "editors/TransferJobs.h"
 #include "editors/frmSkipPref.h"
 #include "editors/frmSkipPrefData.h"
 #include "link/FreqEntryGroup.h"
+#include "panel/PanelWindows.h"
 #include "panel/StartUp.h"
 
 #include <QDir>
@@ -437,6 +439,29 @@ TEST_F(SkipPrefTest, OpenLoadsAChosenFileAndAnInvalidOneChangesNothing) {
     window->CcmdOpen->click();
     EXPECT_EQ(Rows(), QStringList{"  1    162.5500    NFM"});
     EXPECT_EQ(WorkSkipFileName, SkipPath("good.txt"));
+}
+
+TEST_F(SkipPrefTest, ThePanelOpensTheWindowAndFollowsTheCommittedList) {
+    Open({{150'000'000, ModeNFM}});
+    window.reset();
+    InstallSkipEditors();
+    ASSERT_TRUE(PanelWindows().SkipPref);
+    bool opened = false;
+    dialogs_.OtherModal = [&](QWidget* w) {
+        auto* pref = qobject_cast<frmSkipPref*>(w);
+        if (!pref)
+            return;
+        opened = true;
+        EXPECT_EQ(pref->objectName(), QStringLiteral("frmSkipPref"));
+        EXPECT_TRUE(IsFormLoaded(QStringLiteral("frmSkipPref")));
+        pref->CcmdDelete->click();
+        pref->CcmdOk->click();
+    };
+    DoSkipFreqPref(f());
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(LastStat.SkipList[1].Freq, 0);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmSkipPref")));
+    PanelWindows().SkipPref = nullptr;
 }
 
 } // namespace

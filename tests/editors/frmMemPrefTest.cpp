@@ -5,6 +5,7 @@
 #include "editors/MemListFile.h"
 #include "editors/frmMemPref.h"
 #include "link/Cp1252.h"
+#include "panel/StartUp.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,6 +190,29 @@ TEST_F(MemPrefWindow, ExportSendsTheWorkingCopyAfterTheQuestion) {
     });
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Do you want to Export?", "Do you want to Export?"}));
     EXPECT_EQ(rx(1).memory[3][2].freq, 156'800'000);
+}
+
+TEST_F(MemPrefWindow, ALinkFailureFoundByThePollCancelsTheImportQuestion) {
+    StartWithFile(QStringLiteral("bank.txt"));
+    frmMemPref w;
+    RunModal(w, [&] {
+        answers->OnMessage = [this](frmMsgDialog*) {
+            EXPECT_TRUE(TransferQuestionUp);
+            rx(1).SetDsr(false);
+            platform::clock::AdvanceMicroseconds(100'000);
+            CheckScannerStatusTick();
+            return true;
+        };
+        w.CcmdImport->click();
+        EXPECT_TRUE(w.isVisible()); // the window stays, only its buttons follow
+        EXPECT_FALSE(w.CcmdImport->isEnabled());
+    });
+    EXPECT_EQ(CurPanelMode, ModeNoScanner);
+    EXPECT_EQ(messages.size(), 1u);
+    for (const std::string& c : Sent())
+        EXPECT_NE(c.substr(0, 3), "AR0");
+    EXPECT_EQ(WorkMemFileName, MemoryPath(QStringLiteral("bank.txt")));
+    EXPECT_FALSE(TransferQuestionUp);
 }
 
 TEST_F(MemPrefWindow, TheTransferButtonsFollowTheReceiver) {

@@ -36,10 +36,12 @@ frmServiceScanDataService::frmServiceScanDataService(QWidget* parent) : QDialog(
     ClblLabel = new QLabel(QStringLiteral("Mode"), this);
     ClblLabel->setGeometry(16, 32, 40, 18);
     ClblMode = new QLabel(this);
+    ClblMode->setObjectName(QStringLiteral("ClblMode")); // the printing window reads it
     ClblMode->setGeometry(60, 32, 60, 18);
     ClblFrequency = new QLabel(QStringLiteral("Frequency Coverage(MHz)"), this);
     ClblFrequency->setGeometry(16, 56, 260, 18);
     ClstServiceFrequency = new QListWidget(this);
+    ClstServiceFrequency->setObjectName(QStringLiteral("ClstServiceFrequency"));
     QFont mono(QStringLiteral("Courier New"));
     mono.setPointSize(9);
     ClstServiceFrequency->setFont(mono);

@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QPointer>
 
 #include <vector>
 
@@ -24,12 +23,10 @@ bool Shown(const QWidget* w) { return !w->isHidden(); }
 // Passes the focus on as soon as a catcher gets it; arrow keys on the scan picture go to a catcher.
 class RingFilter : public QObject {
 public:
-    explicit RingFilter(frmMain& f) : QObject(&f), f_(&f) {}
+    explicit RingFilter(frmMain& f) : QObject(&f), f_(&f) { setObjectName(QStringLiteral("RingFilter")); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (!f_)
-            return false;
         if (e->type() == QEvent::FocusIn) {
             QWidget* to = nullptr;
             if (watched == f_->CchkDummy[1])
@@ -60,7 +57,7 @@ protected:
     }
 
 private:
-    QPointer<frmMain> f_;
+    frmMain* f_; // the filter goes before its window does (DetachFocusRing)
 };
 
 } // namespace
@@ -112,4 +109,8 @@ void CreateFocusRing(frmMain& f) {
     order.push_back(f.CchkDummy[4]);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void DetachFocusRing(frmMain& f) {
+    delete f.findChild<QObject*>(QStringLiteral("RingFilter"), Qt::FindDirectChildrenOnly);
 }

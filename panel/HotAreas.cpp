@@ -104,3 +104,9 @@ QWidget* HotAreaWidget(const frmMain& f, int button) {
 }
 
 QString HotAreaCreateError() { return lastError; }
+
+void DestroyHotAreas(frmMain& f) {
+    for (int b = ButtonScan; b <= ButtonPower; ++b)
+        f.HotArea(b).Detach();
+    delete HostOf(f);
+}

@@ -12,6 +12,9 @@ class QWidget;
 // other controls and the menus still work. Gives the number created.
 int CreateHotAreas(frmMain& f);
 
+// Lets the controls go; the window's destructor calls it while the window is still whole.
+void DestroyHotAreas(frmMain& f);
+
 // The control's window of hot area `button`, or null when it was not created.
 QWidget* HotAreaWidget(const frmMain& f, int button);
 

@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 
 #include <utility>
 
@@ -44,7 +43,7 @@ bool IsGuardedKey(int key) {
 // The window's key preview and the list titles' mouse, seen before the controls get them.
 class MainEventFilter : public QObject {
 public:
-    explicit MainEventFilter(frmMain& f) : QObject(&f), f_(&f) {}
+    explicit MainEventFilter(frmMain& f) : QObject(&f), f_(&f) { setObjectName(QStringLiteral("MainEventFilter")); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -83,11 +82,9 @@ protected:
 private:
     bool InMainWindow(QObject* watched) const {
         auto* w = qobject_cast<QWidget*>(watched);
-        return f_ && w && w->window() == f_.data();
+        return w && w->window() == f_;
     }
     int TitleRow(QObject* watched) const {
-        if (!f_)
-            return 0;
         for (int i = 1; i <= 20; ++i)
             if (f_->ClblTitle[static_cast<std::size_t>(i)] == watched)
                 return i;
@@ -106,7 +103,7 @@ private:
         }
     }
 
-    QPointer<frmMain> f_;
+    frmMain* f_; // the filter goes before its window does (DetachMenus)
     bool secondPress_ = false;
 };
 
@@ -262,4 +259,9 @@ void AttachMenus(frmMain& f) {
                          [&f, i] { NoButtonClick(f, i); });
 
     CreateFocusRing(f);
+}
+
+void DetachMenus(frmMain& f) {
+    delete f.findChild<QObject*>(QStringLiteral("MainEventFilter"), Qt::FindDirectChildrenOnly);
+    DetachFocusRing(f);
 }

@@ -90,6 +90,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmMain::~frmMain() {
+    // The filters look into this window; they must not see the events of its controls' deletion.
+    DetachMenus(*this);
+    DestroyHotAreas(*this);
     if (theMainForm == this) {
         theMainForm = nullptr;
         Hooks().StopButtonRepeatMode = nullptr;

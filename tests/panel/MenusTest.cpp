@@ -4,7 +4,9 @@
 #include "ButtonBench.h"
 
 #include "link/FreqRules.h"
+#include "link/HelpTopic.h"
 #include "link/frmMsgDialog.h"
+#include "link/frmVersion.h"
 #include "panel/FreqSearch.h"
 #include "panel/Menus.h"
 #include "panel/frmPicture.h"
@@ -170,12 +172,49 @@ TEST_F(MenusTest, AllClearSendsOnlyAfterOk) {
               QStringLiteral("Are you sure you want to delete all skip frequencies programmed in receiver?"));
     EXPECT_EQ(Sent(), (Commands{"AA0", "AA1"}));
 
+    // In Power Off Mode the receiver is switched on around the command.
+    f().CmnuOperationsPower->trigger();
+    ASSERT_EQ(CurPanelMode, ModePowerOff);
+    Mark();
+    f().CmnuOptAllClearSkip->trigger();
+    EXPECT_EQ(Sent(), (Commands{"AP1", "AA1", "AP0"}));
+
     Mark();
     AnswerCancel();
     f().CmnuOptAllClearMem->trigger();
     f().CmnuOptAllClearSkip->trigger();
     EXPECT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(Sent(), Commands{});
+}
+
+TEST_F(MenusTest, HelpAndVersionItemsOpenTheirWindows) {
+    Open(DirectTuneRecord);
+    bool versionShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* v = qobject_cast<frmVersion*>(QApplication::activeModalWidget())) {
+            versionShown = true;
+            v->CcmdOk->click();
+        }
+    });
+    f().CmnuHelpVerInfo->trigger();
+    EXPECT_TRUE(versionShown);
+
+    const auto helpWindow = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("HelpWindow") && w->isVisible())
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    f().CmnuHelpContents->trigger();
+    QWidget* help = helpWindow();
+    ASSERT_NE(help, nullptr);
+    help->close();
+    f().CmnuHelpKeyWord->trigger();
+    EXPECT_NE(helpWindow(), nullptr);
+    EXPECT_EQ(MainHelpDialog().HelpCommand, platform::help::HelpCommandKey);
+    EXPECT_TRUE(MainHelpDialog().HelpKey.isEmpty());
+    if (QWidget* w = helpWindow())
+        w->close();
 }
 
 TEST_F(MenusTest, PauseTimeSendsOnlyForTheOtherEntry) {

@@ -21,7 +21,11 @@ protected:
         answerer = new QTimer;
         answerer->setInterval(0);
         QObject::connect(answerer, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<frmMsgDialog*>(QApplication::activeModalWidget());
+            // Like a window manager, the window that comes up modally becomes the active one.
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && QApplication::activeWindow() != modal)
+                modal->activateWindow();
+            auto* d = qobject_cast<frmMsgDialog*>(modal);
             if (!d || d == answered)
                 return;
             answered = d;

@@ -92,6 +92,8 @@ int CreateHotAreas(frmMain& f) {
             });
         ++created;
     }
+    if (created < StoredHotAreaCount)
+        qWarning("The panel buttons could not be created (%s)", qPrintable(lastError));
     return created;
 }
 

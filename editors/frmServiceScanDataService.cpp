@@ -3,6 +3,8 @@
 
 #include "editors/BandGlobals.h"
 #include "editors/BandText.h"
+#include "editors/PrinterDevice.h"
+#include "editors/frmPrinting.h"
 #include "link/Globals.h"
 #include "link/HelpTopic.h"
 #include "link/SharedServices.h"
@@ -13,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
@@ -73,6 +74,11 @@ frmServiceScanDataService::frmServiceScanDataService(QWidget* parent) : QDialog(
     setTabOrder(CcmdPrint, CcmdOk);
     setTabOrder(CcmdOk, CcmdHelp);
 
+    // The printing window finds the mode and the lines by these names.
+    ClblServiceTitle->setObjectName(QStringLiteral("ClblServiceTitle"));
+    ClblMode->setObjectName(QStringLiteral("ClblMode"));
+    ClstServiceFrequency->setObjectName(QStringLiteral("ClstServiceFrequency"));
+
     FillServiceList();
     ClstServiceFrequency->setFocus();
     platform::forms::CentreOverActiveWindow(this);
@@ -98,7 +104,13 @@ int frmServiceScanDataService::TopIndex() const { return ClstServiceFrequency->v
 void frmServiceScanDataService::SetTopIndex(int index) { ClstServiceFrequency->verticalScrollBar()->setValue(index); }
 
 void frmServiceScanDataService::Print() {
-    // Filled in below once the printing window is there.
+    SuspendMainTimers();
+    const bool confirmed = ShowPrinterDialog(ProgramPrinter(), this);
+    ResumeMainTimers();
+    if (!confirmed)
+        return;
+    PrintKind = PrintServiceData;
+    ShowPrintingWindow(this);
 }
 
 bool frmServiceScanDataService::event(QEvent* e) {

@@ -5,6 +5,7 @@
 #include "editors/BandGlobals.h"
 #include "editors/PressRows.h"
 #include "editors/frmServiceScanData.h"
+#include "editors/frmPrinting.h"
 #include "editors/frmServiceScanDataService.h"
 #include "panel/CommError.h"
 
@@ -106,8 +107,14 @@ TEST_F(ServiceScanDataTest, ReleaseOutsideReadsNothingReleaseInsideReadsTheServi
         EXPECT_TRUE(ServiceReads().empty());
         EXPECT_EQ(w.focusWidget(), w.CpicKeyInput);
 
+        ReportLines report;
+        entryScript = [&](frmServiceScanDataService&) { EXPECT_TRUE(BuildReport(PrintServiceData, report)); };
         Click(w, 4);
         EXPECT_EQ(entryWindows, 1);
+        // The printed report reads the mode and the lines of the entry window.
+        EXPECT_TRUE(report.Head.join(QLatin1Char('\n')).contains(QStringLiteral("NFM")));
+        EXPECT_EQ(report.Data.size(), 3);
+        EXPECT_TRUE(report.Data.join(QLatin1Char('\n')).contains(QStringLiteral("162.4750")));
         EXPECT_TRUE(w.isVisible());
     });
     EXPECT_EQ(ServiceReads(), (std::vector<std::string>{"AR33000", "AR33001", "AR33002", "AR33003"}));

@@ -284,6 +284,20 @@ TEST_F(HotAreasTest, RightButtonNeitherPressesNorReleases) {
     EXPECT_EQ(Sent(), Commands{"AJ00"});
 }
 
+TEST_F(HotAreasTest, AReleaseWhileAnotherWindowIsActiveChangesNothing) {
+    Open(MemoryScanRecord);
+    Press(ButtonScan, {19, 19});
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ButtonRelease(f(), ButtonScan, 1);
+    ButtonMove(f(), ButtonScan, 1, 1);
+    EXPECT_EQ(Sent(), Commands{});
+    EXPECT_TRUE(f().ButtonHeld);
+    EXPECT_TRUE(f().ButtonArmed);
+}
+
 // What a message dialog does before it shows: the hold ends, and the release that follows does not act.
 TEST_F(HotAreasTest, StopButtonRepeatModeEndsTheHoldWithoutActing) {
     Open(DirectTuneRecord);

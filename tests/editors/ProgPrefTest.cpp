@@ -3,9 +3,11 @@
 #include "BandBench.h"
 
 #include "editors/BandGlobals.h"
+#include "editors/Install.h"
 #include "editors/PressRows.h"
 #include "editors/frmProgBand.h"
 #include "editors/frmProgPref.h"
+#include "panel/PanelWindows.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -170,6 +172,23 @@ TEST_F(ProgPrefTest, OkCommitsTheEditorsWritesAndCancelDropsThem) {
             EXPECT_EQ(b.Title, before[2].Title);
         }
     }
+}
+
+TEST_F(ProgPrefTest, ThePanelOpensTheWindowThroughItsSlot) {
+    InstallBandEditors();
+    ASSERT_TRUE(PanelWindows().ProgPref);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<frmProgPref*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        seen = true;
+        WorkProgBands[1].Title = QStringLiteral("Committed");
+        w->CcmdOk->click();
+    });
+    DoPrgScanPref(*window);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(LastStat.Bands[1].Title, QStringLiteral("Committed"));
+    PanelWindows() = PanelWindowSet{};
 }
 
 // --- the band editor ------------------------------------------------------------------------

@@ -15,8 +15,12 @@ const QString CrLf = QStringLiteral("\r\n");
 // A field that does not read as a number.
 const ListFileError TypeMismatchError{QStringLiteral("Type mismatch"), 13};
 
+// The format has no escape for a double quote inside a text, so one would end the field early
+// and the rest of the title would be lost on reading; it is written as a single quote instead.
 QString Quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    QString inner = text;
+    inner.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
 // The 20-character field as held in memory: cut to 20, blank fill removed, leading blanks kept.

@@ -75,6 +75,16 @@ TEST_F(MemListFile, ABankReadsBackAsWritten) {
     EXPECT_EQ(read[9].Title, QStringLiteral("   spaced"));
 }
 
+TEST_F(MemListFile, ADoubleQuoteInATitleIsWrittenAsASingleQuoteSoTheFileReadsBack) {
+    MemoryBank bank = DefaultBank();
+    bank[1].Title = QStringLiteral("The \"Hub\"");
+    bank[1].Channels[1] = {145'012'500, ModeNFM, 0, QStringLiteral("say \"hi\" now")};
+    MemoryBank read;
+    ASSERT_EQ(ParseMemFile(FormatMemFile(bank), read).Status, MemFileRead::Ok);
+    EXPECT_EQ(read[1].Title, QStringLiteral("The 'Hub'"));
+    EXPECT_EQ(read[1].Channels[1].Title, QStringLiteral("say 'hi' now"));
+}
+
 TEST_F(MemListFile, LongTitlesAreCutTo20) {
     MemoryBank read;
     ASSERT_EQ(ParseMemFile(FileWith("145.0125,\"NFM\",\"abcdefghijklmnopqrstuvwxyz\",\"Off\""), read).Status,

@@ -2,9 +2,11 @@
 // transfer buttons, the file commands with their questions, and what OK and Cancel keep.
 #include "MemoryBench.h"
 
+#include "editors/Install.h"
 #include "editors/MemListFile.h"
 #include "editors/frmMemPref.h"
 #include "link/Cp1252.h"
+#include "panel/MemScanPref.h"
 #include "panel/StartUp.h"
 
 #include <QDir>
@@ -370,6 +372,26 @@ TEST_F(MemPrefWindow, OkCommitsTheWorkingBankAndWritesNoFile) {
     EXPECT_EQ(LastStat.Pages[8].Title, QStringLiteral("Edited"));
     EXPECT_FALSE(QFile::exists(MemoryPath(QStringLiteral("bank.txt"))));
     EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(MemPrefWindow, ThePanelOpensTheWindowThroughItsSlotAndOkCommits) {
+    StartWithFile(QStringLiteral("bank.txt"));
+    InstallMemoryEditors();
+    bool shown = false;
+    answers->OtherModal = [&](QWidget* modal) {
+        auto* w = qobject_cast<frmMemPref*>(modal);
+        if (!w)
+            return;
+        shown = true;
+        WorkMemPages[2].Channels[4] = {145'500'000, ModeNFM, 0, QStringLiteral("new")};
+        w->CcmdOk->click();
+    };
+    EXPECT_TRUE(DoMemScanPref(*window));
+    MemScanPrefWindow() = {};
+    MemPageDataWindow() = {};
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(LastStat.Pages[2].Channels[4].Freq, 145'500'000);
+    EXPECT_EQ(LastStat.MemFileName.trimmed(), MemoryPath(QStringLiteral("bank.txt")));
 }
 
 } // namespace

@@ -58,8 +58,6 @@ frmProgPref::frmProgPref(QWidget* parent) : QDialog(parent) {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(9);
     setFont(font);
-    setFixedSize(TwipsToPixels(6855) - platform::forms::DialogFrameWidthPx,
-                 TwipsToPixels(5340) - platform::forms::DialogFrameHeightPx);
 
     CsstTab = new QTabWidget(this);
     CsstTab->setGeometry(TwipsToPixels(150), TwipsToPixels(165), TwipsToPixels(6555), TwipsToPixels(4575));
@@ -70,7 +68,9 @@ frmProgPref::frmProgPref(QWidget* parent) : QDialog(parent) {
     BuildTab(page1, 1);
     BuildTab(page2, 11);
 
+    // The buttons go under the tabbed control; the window grows to hold them.
     const int buttonTop = TwipsToPixels(165 + 4575 + 120);
+    setFixedSize(TwipsToPixels(6855) - platform::forms::DialogFrameWidthPx, buttonTop + 20 + TwipsToPixels(120));
     CcmdOk = new QPushButton(QStringLiteral("OK"), this);
     CcmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     CcmdHelp = new QPushButton(QStringLiteral("Help"), this);

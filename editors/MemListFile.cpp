@@ -53,12 +53,12 @@ public:
     explicit FieldReader(const QString& text) : text_(text) {}
 
     // False at the end of the text.
-    bool Next(QString& field, bool& quoted) {
+    bool Next(QString& field) {
         if (pos_ >= text_.size())
             return false;
         while (pos_ < text_.size() && text_.at(pos_) == QLatin1Char(' '))
             ++pos_;
-        quoted = pos_ < text_.size() && text_.at(pos_) == QLatin1Char('"');
+        const bool quoted = pos_ < text_.size() && text_.at(pos_) == QLatin1Char('"');
         if (quoted) {
             const qsizetype close = text_.indexOf(QLatin1Char('"'), pos_ + 1);
             const qsizetype end = close < 0 ? text_.size() : close;
@@ -92,10 +92,8 @@ private:
     qsizetype pos_ = 0;
 };
 
-// A number field as the file's reader takes it: an empty field is 0, a quoted or non-numeric one fails.
-bool NumberField(const QString& field, bool quoted, double& value) {
-    if (quoted)
-        return false;
+// A number field: its text, quoted or not, read as a double; an empty field is 0.
+bool NumberField(const QString& field, double& value) {
     if (field.isEmpty()) {
         value = 0;
         return true;
@@ -110,17 +108,15 @@ struct Reading {
     MemFileResult result;
 
     bool Text(QString& out) {
-        bool quoted = false;
-        if (!reader.Next(out, quoted))
+        if (!reader.Next(out))
             return PastEnd();
         return true;
     }
     bool Number(double& out) {
         QString field;
-        bool quoted = false;
-        if (!reader.Next(field, quoted))
+        if (!reader.Next(field))
             return PastEnd();
-        if (!NumberField(field, quoted, out)) {
+        if (!NumberField(field, out)) {
             result = {MemFileRead::ReadError, TypeMismatchError};
             return false;
         }

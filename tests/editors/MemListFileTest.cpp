@@ -113,7 +113,8 @@ TEST_F(MemListFile, RefusesWhatFailsACheck) {
         {"above the range", "1300.05,\"WFM\",\"\",\"Off\"", header, MemFileRead::NotValid},
         {"12.5 kHz raster", "145.0125,\"NFM\",\"\",\"Off\"", header, MemFileRead::Ok},
         {"5 kHz raster", "145.005,\"AM\",\"\",\"On\"", header, MemFileRead::Ok},
-        {"a quoted frequency", "\"145.0125\",\"NFM\",\"\",\"Off\"", header, MemFileRead::ReadError},
+        {"a quoted frequency", "\"145.0125\",\"NFM\",\"\",\"Off\"", header, MemFileRead::Ok},
+        {"a quoted text for a frequency", "\"abc\",\"NFM\",\"\",\"Off\"", header, MemFileRead::ReadError},
         {"a frequency that is no number", "abc,\"NFM\",\"\",\"Off\"", header, MemFileRead::ReadError},
     };
     for (const Case& c : cases) {

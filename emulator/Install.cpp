@@ -1,6 +1,7 @@
 // One emulated receiver per port name, handed to the serial platform when a port resolves to it.
 #include "emulator/Install.h"
 
+#include "emulator/DemoSignals.h"
 #include "emulator/EmulatorPort.h"
 
 #include <map>
@@ -16,8 +17,11 @@ std::map<std::string, std::shared_ptr<Receiver>>& Receivers() {
 
 std::shared_ptr<Receiver> Shared(const std::string& portName) {
     auto& slot = Receivers()[portName];
-    if (!slot)
+    if (!slot) {
         slot = std::make_shared<Receiver>();
+        if (DemoSignalsAsked())
+            AddDemoSignals(*slot);
+    }
     return slot;
 }
 

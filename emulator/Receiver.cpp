@@ -284,9 +284,18 @@ void Receiver::SetSignal(double freqHz, bool on, std::uint32_t durationMs) {
         signals_.push_back({freqHz, now_ + Us{durationMs} * 1000, durationMs != 0});
 }
 
+void Receiver::AddRecurringSignal(double freqHz, std::uint32_t onMs, std::uint32_t offMs, std::uint32_t phaseMs) {
+    Advance();
+    const Us period = (Us{onMs} + offMs) * 1000;
+    if (period == 0)
+        return;
+    recurring_.push_back({freqHz, Us{onMs} * 1000, period, Us{phaseMs} * 1000 % period});
+}
+
 void Receiver::ClearSignals() {
     Advance();
     signals_.clear();
+    recurring_.clear();
 }
 
 bool Receiver::HasSignal(double freqHz) {
@@ -297,6 +306,9 @@ bool Receiver::HasSignal(double freqHz) {
 bool Receiver::SignalAt(double freq, double tolerance, Us t) const {
     for (const Signal& s : signals_)
         if (std::fabs(s.freq - freq) < tolerance && (!s.timed || t < s.until))
+            return true;
+    for (const RecurringSignal& s : recurring_)
+        if (std::fabs(s.freq - freq) < tolerance && (t + s.phase) % s.period < s.on)
             return true;
     return false;
 }

@@ -124,6 +124,9 @@ public:
     // Frequencies that carry a signal. durationMs 0: until cleared. Band and service scans find a
     // signal within half a step of a position; memory, intelligent and priority need it exact.
     void SetSignal(double freqHz, bool on, std::uint32_t durationMs = 0);
+    // A signal that comes and goes for ever on the receiver's time line: on for onMs, then off for
+    // offMs, the cycle starting phaseMs in at the receiver's creation. ClearSignals drops it too.
+    void AddRecurringSignal(double freqHz, std::uint32_t onMs, std::uint32_t offMs, std::uint32_t phaseMs = 0);
     void ClearSignals();
     bool HasSignal(double freqHz);
 
@@ -178,6 +181,12 @@ private:
         double freq;
         Us until; // when timed
         bool timed;
+    };
+    struct RecurringSignal {
+        double freq;
+        Us on;
+        Us period;
+        Us phase;
     };
     struct Byte {
         Us at; // when it has crossed the wire
@@ -236,6 +245,7 @@ private:
     std::uint32_t lineErrors_ = 0;
     std::uint32_t stepMs_ = 20;
     std::vector<Signal> signals_;
+    std::vector<RecurringSignal> recurring_;
     std::vector<Exchange> log_;
     std::deque<std::string> status_;
 

@@ -6,4 +6,6 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh"
 export TARNVALE_COM1=${TARNVALE_COM1:-emulator}
+# The emulator's signals that come and go, so scans pause and resume; set it empty for none.
+export TARNVALE_EMULATOR_SIGNALS=${TARNVALE_EMULATOR_SIGNALS-demo}
 exec "${BUILD_DIR:-$top/build}/program/Tarnvale" "$@"

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 
 namespace {
 
@@ -303,6 +304,49 @@ TEST_F(MenusTest, FrequencySearchTriesTheStoredPathThenThePickedOne) {
         EXPECT_EQ(static_cast<int>(asked), c.dialogs);
         EXPECT_EQ(remembered, c.remembered);
     }
+}
+
+// The menu item with nothing stored: the file dialog at once; choosing the program there starts it
+// and remembers its path, cancelling stores nothing.
+TEST_F(MenusTest, FrequencySearchAsksForTheProgramAndRemembersTheOneStarted) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString program = tmp.path() + QStringLiteral("/Lumdexer.EXE");
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 0\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    Open(DirectTuneRecord);
+    LastStat.FreqSearchPath.clear();
+    std::vector<QString> titles;
+    bool choose = false;
+    QTimer picker;
+    picker.setInterval(5);
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        titles.push_back(d->windowTitle());
+        if (choose) {
+            d->selectFile(program);
+            QMetaObject::invokeMethod(d, "accept");
+        } else {
+            d->reject();
+        }
+    });
+    picker.start();
+    f().CmnuOptFreqSearch->trigger();
+    EXPECT_EQ(titles, std::vector<QString>{QStringLiteral("Select Frequency Database")});
+    EXPECT_TRUE(LastStat.FreqSearchPath.isEmpty());
+
+    choose = true;
+    f().CmnuOptFreqSearch->trigger();
+    EXPECT_EQ(titles.size(), 2u);
+    EXPECT_EQ(LastStat.FreqSearchPath, program);
+    f().CmnuOptFreqSearch->trigger();
+    EXPECT_EQ(titles.size(), 2u) << "the remembered program starts without the dialog";
 }
 
 // The program is started as a file, never through a shell, in its own folder; the current folder

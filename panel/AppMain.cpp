@@ -6,11 +6,13 @@
 #include "panel/ScanOpsInstall.h"
 #include "panel/StartUp.h"
 #include "panel/frmMain.h"
+#include "resources/ProgramIcon.h"
 
 #include <QApplication>
 
 int RunTarnvale(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(programart::ProgramWindowIcon());
     emulator::Install();
     frmMain window;
     AttachMainWindow(window);

@@ -3,7 +3,9 @@
 
 #include "editors/MemoryEditing.h"
 #include "editors/RefTableLoader.h"
+#include "editors/PrinterDevice.h"
 #include "editors/frmMemPrefDataDetail.h"
+#include "editors/frmPrinting.h"
 #include "link/HelpTopic.h"
 #include "link/MsgDialog.h"
 #include "link/SharedServices.h"
@@ -280,7 +282,12 @@ void frmMemPrefData::ReferenceClick() {
         RefreshChannelList();
 }
 
-void frmMemPrefData::PrintClick() {}
+void frmMemPrefData::PrintClick() {
+    if (!ShowPrinterDialog(ProgramPrinter(), this))
+        return;
+    PrintKind = PrintMemoryPage;
+    ShowPrintingWindow(this);
+}
 
 void frmMemPrefData::OkClick() {
     EditPage.Title = TitleFromBox(CtxtPageTitle->text());

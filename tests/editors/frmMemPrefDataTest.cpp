@@ -4,13 +4,20 @@
 #include "MemEditBench.h"
 
 #include "editors/frmMemPrefData.h"
+#include "editors/PrinterDevice.h"
 #include "editors/frmMemPrefDataDetail.h"
+#include "editors/frmPrinting.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -216,6 +223,37 @@ TEST_F(PageWindow, DraggingMovesASlotAndKeepsItSelected) {
     Mouse(QEvent::MouseButtonRelease, outside, Qt::NoButton);
     for (int slot = 1; slot <= 6; ++slot)
         EXPECT_EQ(EditPage.Channels[slot].Freq, before.Channels[slot].Freq) << slot;
+}
+
+TEST_F(PageWindow, PrintPrintsThePageAsEditedBeforeOk) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    ProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
+    ProgramPrinter().setOutputFileName(pdf);
+    Open();
+    window->ClstMemoryChannel->setCurrentRow(0);
+    window->CcmdDelete->click();
+    window->CtxtPageTitle->setText(QStringLiteral("Typed title"));
+    PrintKind = -1;
+    WhenModal<QPrintDialog>([](QPrintDialog& d) { d.reject(); });
+    window->CcmdPrint->click();
+    EXPECT_EQ(PrintKind, -1);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    Activate(*window);
+    WhenModal<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+    window->CcmdPrint->click();
+    EXPECT_EQ(PrintKind, PrintMemoryPage);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("Page 3 +Typed title")))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("Ch16"))) << out.toStdString(); // deleted in the window
+    EXPECT_TRUE(out.contains(QStringLiteral("Guard")));
+    EXPECT_EQ(WorkMemPages[3].Title, QStringLiteral("Marine"));
 }
 
 } // namespace

@@ -153,6 +153,32 @@ TEST_F(MemListFile, AnyBytesReadWithoutACrash) {
               MemFileRead::Ok);
 }
 
+TEST_F(MemListFile, DamagedFilesEitherFailOrGiveACheckedBank) {
+    MemoryBank bank = DefaultBank();
+    bank[1].Channels[1] = {145'012'500, ModeNFM, 1, QStringLiteral("Tower, north")};
+    bank[7].Channels[12] = {1'300'000'000, ModeWFM, 0, QString()};
+    const QByteArray whole = FormatMemFile(bank);
+    const char replacements[] = {'"', ',', '\r', '\n', '0', '9', '.', 'x', '\0', '\xff'};
+    for (qsizetype pos = 0; pos < whole.size(); pos += 7) {
+        for (const char c : replacements) {
+            QByteArray damaged = whole;
+            damaged[pos] = c;
+            MemoryBank read;
+            if (ParseMemFile(damaged, read).Status != MemFileRead::Ok)
+                continue;
+            for (int p = 1; p <= 10; ++p) {
+                ASSERT_LE(read[p].Title.size(), 20);
+                for (int ch = 1; ch <= 30; ++ch) {
+                    const MemoryChannel& m = read[p].Channels[ch];
+                    ASSERT_TRUE(m.Freq == 0 || (m.Freq >= 25e6 && m.Freq <= 1300e6)) << pos;
+                    ASSERT_TRUE(m.Mode >= 0 && m.Mode <= 2 && (m.Delay == 0 || m.Delay == 1)) << pos;
+                    ASSERT_LE(m.Title.size(), 20);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MemListFile, FilesOnDiskAndTheirErrors) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -2,6 +2,8 @@
 #include "editors/frmIntelMemData.h"
 
 #include "editors/IntelMemLines.h"
+#include "editors/PrinterDevice.h"
+#include "editors/frmPrinting.h"
 #include "link/Debug.h"
 #include "link/Globals.h"
 #include "link/HelpTopic.h"
@@ -14,7 +16,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -144,12 +145,13 @@ bool frmIntelMemData::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmIntelMemData::PrintClick() {
-    QPrinter printer;
     SuspendMainTimers();
-    const bool confirmed = ShowPrinterDialog(printer, this);
+    const bool confirmed = ShowPrinterDialog(ProgramPrinter(), this);
     ResumeMainTimers();
     if (!confirmed)
         return;
+    PrintKind = PrintIntelMemory;
+    ShowPrintingWindow(this);
 }
 
 void ShowIntelMemWindow() {

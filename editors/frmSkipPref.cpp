@@ -1,11 +1,13 @@
 // The skip frequency preferences window.
 #include "editors/frmSkipPref.h"
 
+#include "editors/PrinterDevice.h"
 #include "editors/SkipCommands.h"
 #include "editors/SkipListFile.h"
 #include "editors/SkipPrefRules.h"
 #include "editors/SkipWork.h"
 #include "editors/TransferJobs.h"
+#include "editors/frmPrinting.h"
 #include "editors/frmReceiving.h"
 #include "editors/frmSending.h"
 #include "editors/frmSkipPrefData.h"
@@ -26,7 +28,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -396,9 +397,10 @@ void frmSkipPref::SaveAsFileClick() {
 }
 
 void frmSkipPref::PrintClick() {
-    QPrinter printer;
-    if (!ShowPrinterDialog(printer, this))
+    if (!ShowPrinterDialog(ProgramPrinter(), this))
         return;
+    PrintKind = PrintSkipList;
+    ShowPrintingWindow(this);
 }
 
 // --- closing ----------------------------------------------------------------------------------

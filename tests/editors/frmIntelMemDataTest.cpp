@@ -2,11 +2,19 @@
 // activation, the panel's copy in intelligent-memory tune mode, a failed read, and the tab ring.
 #include "../panel/ScanBench.h"
 
+#include "editors/PrinterDevice.h"
 #include "editors/frmIntelMemData.h"
+#include "editors/frmPrinting.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -63,6 +71,34 @@ TEST_F(IntelMemWindowTest, ReadsTheReceiverAndListsTheStoredEntriesWithoutGaps) 
     QApplication::sendEvent(window.get(), &change);
     QApplication::processEvents();
     EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(IntelMemWindowTest, PrintPrintsTheShownLines) {
+    QTemporaryDir out;
+    const QString pdf = out.filePath(QStringLiteral("intel.pdf"));
+    qputenv("XDG_CONFIG_HOME", out.path().toLocal8Bit());
+    ProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
+    ProgramPrinter().setOutputFileName(pdf);
+    StartWith([](LastStatData&) {});
+    rx(1).intelMemory[1] = {89'100'000, 1};
+    Show();
+    QTimer accepter;
+    QObject::connect(&accepter, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+            d->accept();
+    });
+    accepter.start(0);
+    window->CcmdPrint->click();
+    accepter.stop();
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(PrintKind, PrintIntelMemory);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(QStringLiteral("Intelligent Memory Scan Data"))) << printed.toStdString();
+    EXPECT_TRUE(printed.contains(QRegularExpression(QStringLiteral("2 +89\\.1000 +WFM")))) << printed.toStdString();
 }
 
 TEST_F(IntelMemWindowTest, IntelligentTuneModeShowsThePanelsCopyWithoutSending) {

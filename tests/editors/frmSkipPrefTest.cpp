@@ -4,6 +4,8 @@
 #include "SkipDialogs.h"
 
 #include "editors/Install.h"
+#include "editors/PrinterDevice.h"
+#include "editors/frmPrinting.h"
 #include "editors/SkipListFile.h"
 #include "editors/SkipWork.h"
 #include "editors/TransferJobs.h"
@@ -18,7 +20,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -439,6 +445,38 @@ TEST_F(SkipPrefTest, OpenLoadsAChosenFileAndAnInvalidOneChangesNothing) {
     window->CcmdOpen->click();
     EXPECT_EQ(Rows(), QStringList{"  1    162.5500    NFM"});
     EXPECT_EQ(WorkSkipFileName, SkipPath("good.txt"));
+}
+
+TEST_F(SkipPrefTest, PrintPrintsTheWorkingList) {
+    const QString pdf = config.filePath(QStringLiteral("skip.pdf"));
+    ProgramPrinter().setOutputFormat(QPrinter::PdfFormat);
+    ProgramPrinter().setOutputFileName(pdf);
+    Open({{150'000'000, ModeNFM}, {400'000'000, ModeAM}});
+    window->CcmdDelete->click();
+    PrintKind = -1;
+    dialogs_.OtherModal = [](QWidget* w) {
+        if (auto* d = qobject_cast<QPrintDialog*>(w))
+            d->reject();
+    };
+    window->CcmdPrint->click();
+    EXPECT_EQ(PrintKind, -1);
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    dialogs_.OtherModal = [](QWidget* w) {
+        if (auto* d = qobject_cast<QPrintDialog*>(w))
+            d->accept();
+    };
+    window->CcmdPrint->click();
+    EXPECT_EQ(PrintKind, PrintSkipList);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("Skip Frequency Data"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression(QStringLiteral("1 +400\\.0000 +AM")))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("150.0000"))) << out.toStdString(); // deleted in the window
+    EXPECT_EQ(LastStat.SkipList[1].Freq, 150'000'000);
 }
 
 TEST_F(SkipPrefTest, ThePanelOpensTheWindowAndFollowsTheCommittedList) {

@@ -327,6 +327,28 @@ TEST_F(MemPrefWindow, NewFileTakesTheNextFreeNameAndItsEditsBringTheQuestion) {
     EXPECT_EQ(LastStat.MemFileName.trimmed(), MemoryPath(QStringLiteral("bank.txt")));
 }
 
+TEST_F(MemPrefWindow, YesToTheCloseQuestionSavesUnderAChosenNameAndACancelledDialogKeepsTheWindow) {
+    StartWithFile(QStringLiteral("bank.txt"));
+    frmMemPref w;
+    RunModal(w, [&] {
+        w.CcmdNewFile->click();
+        WorkMemPages[3].Channels[3] = {145'500'000, ModeNFM, 0, {}};
+        answers->Script({MsgButton::Yes});
+        dialogAnswer.clear();
+        w.CcmdCancel->click();
+        EXPECT_TRUE(w.isVisible());
+        answers->Script({MsgButton::Yes});
+        dialogAnswer = MemoryPath(QStringLiteral("kept.txt"));
+        w.CcmdCancel->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(fileDialogs, 2);
+    MemoryBank saved;
+    ASSERT_EQ(ReadMemFile(MemoryPath(QStringLiteral("kept.txt")), saved).Status, MemFileRead::Ok);
+    EXPECT_EQ(saved[3].Channels[3].Freq, 145'500'000);
+    EXPECT_EQ(LastStat.Pages[3].Channels[3].Freq, 0); // Cancel commits nothing
+}
+
 TEST_F(MemPrefWindow, SaveAsksForANameOnlyWhenTheFileIsMissingAndOpenLoadsOrRefuses) {
     StartWithFile(QStringLiteral("untitled_m1.txt"), [](LastStatData& r) {
         r.Pages[6].Channels[9] = {433'500'000, ModeNFM, 1, QStringLiteral("  spaced")};

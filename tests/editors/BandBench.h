@@ -10,6 +10,7 @@
 #include "panel/PanelTimers.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +74,13 @@ protected:
     static bool MakeActive(QWidget* w) {
         w->activateWindow();
         return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+    }
+
+    // The pointer moved over a widget with no button held, as the window system reports it.
+    static void Hover(QWidget* w, QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
     }
 
     // A message dialog's text in the order shown.

@@ -131,6 +131,20 @@ TEST_F(ProgPrefTest, ReleaseOutsideSelectsAndOpensNothingReleaseInsideOpensTheEd
         EXPECT_TRUE(editorSeen);
         EXPECT_EQ(editedBand, 6);
 
+        // A message box anywhere first pops a held row back to the selected look.
+        ASSERT_TRUE(MakeActive(&w));
+        WhenEditorOpens([](frmProgBand&) {});
+        Hover(w.CsspTitle[5], QPoint(5, 5));
+        EXPECT_EQ(CurProgBandNo, 5) << "the highlight follows the pointer";
+        QTest::mousePress(w.CsspTitle[5], Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_TRUE(w.Rows().IsDrawnPressed(5));
+        StopAllButtonDown();
+        EXPECT_FALSE(w.Rows().IsDrawnPressed(5));
+        EXPECT_FALSE(w.Rows().RowHeld);
+        QTest::mouseRelease(w.CsspTitle[5], Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_FALSE(editorSeen);
+        editorWatch->stop();
+
         // Rows of the hidden tab take no mouse.
         QTest::mousePress(w.CsspTitle[14], Qt::LeftButton, {}, QPoint(5, 5));
         EXPECT_FALSE(w.Rows().IsDrawnPressed(14));
@@ -379,6 +393,8 @@ TEST_F(ProgBandTest, ReleaseOnCancelChecksBothBoxesAndLeavingTowardsCancelDoesNo
         e.CtxtFrequency[0]->setText(QStringLiteral("abc"));
         e.CtxtFrequency[0]->setFocus();
         e.CcmdCancel->setFocus(Qt::TabFocusReason);
+        e.CtxtFrequency[0]->setFocus(Qt::TabFocusReason);
+        e.CcmdDefault->setFocus(Qt::TabFocusReason);
         EXPECT_TRUE(dialogs.empty());
         // Pressed on Cancel and released outside: the window stays and the bad box is reported.
         QTest::mousePress(e.CcmdCancel, Qt::LeftButton, {}, QPoint(5, 5));
@@ -390,6 +406,12 @@ TEST_F(ProgBandTest, ReleaseOnCancelChecksBothBoxesAndLeavingTowardsCancelDoesNo
         dialogs.clear();
         QTest::mousePress(e.CcmdDefault, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(e.CcmdDefault, Qt::LeftButton, {}, QPoint(-50, -50));
+        EXPECT_EQ(Dialogs(), std::vector<std::string>{"Frequency must be between 25MHz and 1300MHz."});
+        // Towards any other control the box is checked as it is left.
+        ASSERT_TRUE(MakeActive(&e));
+        dialogs.clear();
+        e.CtxtFrequency[0]->setFocus(Qt::TabFocusReason);
+        e.CcboMode->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(Dialogs(), std::vector<std::string>{"Frequency must be between 25MHz and 1300MHz."});
     });
 }

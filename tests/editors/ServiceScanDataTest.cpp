@@ -92,6 +92,16 @@ TEST_F(ServiceScanDataTest, RowsShowTheServicesAndArrowsStopAtTheEnds) {
         EXPECT_EQ(CurServiceNo, 9);
         QTest::keyClick(w.CpicKeyInput, Qt::Key_Up);
         EXPECT_EQ(CurServiceNo, 8);
+
+        // A message box anywhere first pops a held row back, and its release opens nothing.
+        Hover(w.CsspPageNo[2], QPoint(3, 3));
+        EXPECT_EQ(CurServiceNo, 2) << "the highlight follows the pointer";
+        QTest::mousePress(w.CsspPageNo[2], Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_TRUE(w.Rows().IsDrawnPressed(2));
+        StopAllButtonDown();
+        EXPECT_FALSE(w.Rows().IsDrawnPressed(2));
+        QTest::mouseRelease(w.CsspPageNo[2], Qt::LeftButton, {}, QPoint(3, 3));
+        EXPECT_EQ(CurServiceNo, 2);
     });
     EXPECT_TRUE(ServiceReads().empty());
 }

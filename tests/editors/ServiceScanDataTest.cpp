@@ -11,6 +11,8 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPushButton>
 
 namespace {
 
@@ -207,6 +209,30 @@ TEST_F(ServiceScanDataTest, TheKeyBoxScrollsTheEntryListOneLineAtATime) {
     EXPECT_EQ(afterUp, 1);
     EXPECT_GT(atEnd, 1);
     EXPECT_LE(atEnd, 29);
+}
+
+TEST_F(ServiceScanDataTest, ACancelledPrinterDialogPrintsNothingAndRestoresTheTimers) {
+    QTimer* poll = PanelTimers().CtmrChkScannerStatus;
+    poll->start();
+    bool printerDialog = false, pollStoppedMeanwhile = false;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        printerDialog = true;
+        pollStoppedMeanwhile = !poll->isActive();
+        d->reject();
+    });
+    closer.start();
+    entryScript = [&](frmServiceScanDataService& e) { e.CcmdPrint->click(); };
+    frmServiceScanData w;
+    RunModal(w, [&] { Click(w, 1); });
+    EXPECT_TRUE(printerDialog);
+    EXPECT_TRUE(pollStoppedMeanwhile);
+    EXPECT_TRUE(poll->isActive());
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("frmPrinting")));
 }
 
 } // namespace

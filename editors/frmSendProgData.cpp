@@ -61,6 +61,9 @@ void frmSendProgData::Ok() {
     if (ShowMsgDialog(QStringLiteral("Do you want to Export?"), MsgOKCancel, MsgIconQuestion, MsgDefault2) !=
         MsgResultOK)
         return;
+    // A link failure found by the status poll closes this window under the question.
+    if (!isVisible())
+        return;
     SendPresetBand();
     accept();
 }

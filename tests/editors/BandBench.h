@@ -31,6 +31,8 @@ protected:
                 return;
             answered = d;
             dialogs.push_back(MsgRequest.Text);
+            if (beforeAnswer)
+                beforeAnswer();
             if (answerCancel)
                 d->CcmdCancel->click();
             else
@@ -95,5 +97,6 @@ protected:
     QTimer* answerer = nullptr;
     QPointer<frmMsgDialog> answered;
     bool answerCancel = false;
+    std::function<void()> beforeAnswer; // runs while a message dialog is up, before it is answered
     std::vector<QString> dialogs;
 };

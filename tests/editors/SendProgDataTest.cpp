@@ -133,4 +133,15 @@ TEST_F(SendProgDataTest, AFailedSendIsReportedAndTheWindowClosesAllTheSame) {
     EXPECT_EQ(messages, std::vector<QString>{FailedToConnectText});
 }
 
+TEST_F(SendProgDataTest, AWindowClosedUnderTheQuestionSendsNothing) {
+    frmSendProgData w;
+    beforeAnswer = [&] { w.close(); };
+    RunModal(w, [&] {
+        Fill(w, "144", "148", ModeNFM, "5");
+        w.CcmdOk->click();
+    });
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{"Do you want to Export?"});
+    EXPECT_TRUE(Sent().empty());
+}
+
 } // namespace

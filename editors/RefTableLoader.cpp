@@ -3,6 +3,7 @@
 
 #include "editors/frmReference.h"
 #include "link/Cp1252.h"
+#include "link/FreqEntry.h"
 #include "link/Globals.h"
 #include "link/MsgDialog.h"
 #include "link/SharedServices.h"
@@ -42,7 +43,7 @@ double FrequencyHz(const QVariant& value) {
         mhz = FromCp1252(value.toByteArray()).trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(mhz))
         throw DaoError(platform::dao::DaoErrTypeMismatch, QStringLiteral("Type mismatch"));
-    return std::round(mhz * 1000000.0);
+    return MHzToHz(mhz);
 }
 
 // False when the frequency is Null, which makes the whole table invalid.

@@ -12,9 +12,12 @@
 #include "panel/PriorityDisplay.h"
 #include "panel/ScanOps.h"
 #include "panel/StatusPollRules.h"
+#include "panel/PanelTimers.h"
 #include "panel/frmMain.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
 
 #include "platform/clock/Clock.h"
 
@@ -129,6 +132,21 @@ void HandleLine(frmMain& f, const QString& line) {
     Carry(f, step);
 }
 
+// Holds the tick while the trace window's "Stop Transaction" is ticked, the developer's window
+// staying usable meanwhile. False when the poll was switched off during the hold (the exit, a link
+// failure, a transfer's pause): the port may be closed, so the tick must not go on.
+bool HoldWhileTraceStops() {
+    const QPointer<QTimer> poll = PanelTimers().CtmrChkScannerStatus;
+    const bool pollWasOn = poll && poll->isActive();
+    while (TraceStopTransaction()) {
+        if (pollWasOn && (!poll || !poll->isActive()))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        platform::clock::SleepMicroseconds(1000);
+    }
+    return !pollWasOn || (poll && poll->isActive());
+}
+
 } // namespace
 
 void ResetStatusPollClocks() {
@@ -137,15 +155,12 @@ void ResetStatusPollClocks() {
 }
 
 void CheckScannerStatus() {
-    frmMain* f = MainForm();
     // No port is open in No Scanner Mode, where the poll's timer is meant to be off.
+    if (!MainForm() || CurPanelMode == ModeNoScanner || !HoldWhileTraceStops())
+        return;
+    frmMain* f = MainForm();
     if (!f || CurPanelMode == ModeNoScanner)
         return;
-    // The trace window holds the poll; the developer's window must stay usable meanwhile.
-    while (TraceStopTransaction()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        platform::clock::SleepMicroseconds(1000);
-    }
     if (CurPanelMode == ModePowerOff)
         return CheckDsr();
 

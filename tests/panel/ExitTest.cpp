@@ -2,12 +2,18 @@
 // closed, so a tick that comes late can neither poll the closed port nor open it again.
 #include "PanelBench.h"
 
+#include "link/frmDebug.h"
+#include "panel/CommError.h"
 #include "panel/PanelTimers.h"
+
+#include <QCheckBox>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -64,6 +70,47 @@ TEST_F(ExitTest, PortSearchDoesNotReconnectAfterAnExitInNoScannerMode) {
     EXPECT_TRUE(rx(1).Log().empty());
     EXPECT_FALSE(rx(1).Attached());
     EXPECT_EQ(CurPanelMode, ModeNoScanner);
+}
+
+// The trace window's "Stop Transaction" holds a poll tick while the event loop runs on. Whatever
+// switched the poll off during the hold (the exit, a link failure reported by another operation)
+// ends the tick: it neither polls the closed port nor reports a second failure.
+TEST_F(ExitTest, PollHeldByTheTraceWindowEndsWhenThePollWasSwitchedOffMeanwhile) {
+    const struct {
+        const char* name;
+        std::function<void(frmMain&)> duringHold;
+        std::size_t messages;
+        int mode;
+    } cases[] = {
+        {"exit", [](frmMain& w) { w.close(); }, 0, ModePrgScanRun},
+        {"link failure", [](frmMain&) { CommError(); }, 1, ModeNoScanner},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UsePorts({1});
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(CurPanelMode, ModePrgScanRun);
+        auto* trace = new frmDebug;
+        trace->show();
+        trace->CchkStop->setChecked(true);
+        bool released = false;
+        QTimer::singleShot(20, window.get(), [&] { c.duringHold(*window); });
+        QTimer::singleShot(60, trace, [&] {
+            trace->CchkStop->setChecked(false);
+            released = true;
+        });
+        RunEventsFor(150);
+        EXPECT_TRUE(released);
+        EXPECT_EQ(messages.size(), c.messages);
+        EXPECT_EQ(CurPanelMode, c.mode);
+        EXPECT_FALSE(rx(1).Attached());
+        delete trace;
+        window.reset();
+        CloseCommPort();
+        messages.clear();
+        ResetState();
+        emulator::ResetReceivers();
+    }
 }
 
 } // namespace

@@ -78,6 +78,18 @@ TEST_F(RefLoaderTest, ReadsNoMoreThan32000Rows) {
     EXPECT_EQ(rows[32000].callsign, QStringLiteral("C32000"));
 }
 
+TEST_F(RefLoaderTest, DeletedRecordsAreNotRead) {
+    ASSERT_TRUE(WriteRefTable(Path("del.dbf"), {}, NumberedRefRows(3)));
+    DBFHandle h = DBFOpen(QFile::encodeName(Path("del.dbf")).constData(), "rb+");
+    ASSERT_NE(h, nullptr);
+    DBFMarkRecordDeleted(h, 1, 1);
+    DBFClose(h);
+    ASSERT_TRUE(ReadReferenceTable(Path("del.dbf"), rows, count).Ok);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(rows[1].callsign, QStringLiteral("C1"));
+    EXPECT_EQ(rows[2].callsign, QStringLiteral("C3"));
+}
+
 TEST_F(RefLoaderTest, EachFailureGivesOneMessageAndLeavesTheTable) {
     RefTableSpec noPltone;
     noPltone.columns.erase(noPltone.columns.begin() + 5);

@@ -222,16 +222,39 @@ TEST_F(ReferenceTest, RowsAreChosenByMouseAndByKeyOnlyOnceTheMouseWasUsed) {
     EXPECT_EQ(page.Channels[30].Freq, 155e6);
 }
 
-TEST_F(ReferenceTest, TabSinksWrapTheFocus) {
-    SetTable({});
-    MemoryPage page;
-    frmReference w(page);
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QApplication::setActiveWindow(&w);
-    w.CcmdHelp->setFocus();
-    QTest::keyClick(&w, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w.CcmdCancel);
+TEST_F(ReferenceTest, TabSinksWrapTheFocusAndFunctionKeysScroll) {
+    struct Case {
+        int records;
+        int from; // 0 Help forwards, 1 OK backwards
+        const char* expected;
+    } cases[] = {{0, 0, "Cancel"}, {3, 0, "CsscNo0"}, {0, 1, "Help"}, {3, 1, "CsscNo2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.records << " " << c.from);
+        std::vector<RefRecord> records;
+        for (int i = 0; i < c.records; ++i)
+            records.push_back(Record(150.0 + i * 0.0125));
+        SetTable(records);
+        MemoryPage page;
+        frmReference w(page);
+        w.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+        QApplication::setActiveWindow(&w);
+        (c.from == 0 ? w.CcmdHelp : w.CcmdOk)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, c.from == 0 ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr);
+        const QString name = now == w.CcmdCancel ? QStringLiteral("Cancel")
+                             : now == w.CcmdHelp ? QStringLiteral("Help")
+                                                 : now->objectName();
+        EXPECT_EQ(name, QLatin1String(c.expected));
+        if (c.records > 0) {
+            QTest::keyClick(&w, Qt::Key_F8);
+            QTest::keyClick(&w, Qt::Key_F8);
+            EXPECT_EQ(w.ChsbBase->value(), 4);
+            QTest::keyClick(&w, Qt::Key_F7);
+            EXPECT_EQ(w.ChsbBase->value(), 2);
+        }
+    }
 }
 
 } // namespace

@@ -26,8 +26,8 @@ ListFileError WriteOpenError(const QString& path) {
     return PermissionDeniedError;
 }
 
-ListFileError WriteError(const QFileDevice& file) {
-    switch (file.error()) {
+ListFileError WriteError(QFileDevice::FileError error) {
+    switch (error) {
     case QFileDevice::ResourceError:
         return DiskFullError;
     case QFileDevice::PermissionsError:

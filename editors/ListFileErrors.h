@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class QFileDevice;
+#include <QFileDevice>
 
 struct ListFileError {
     QString Description;
@@ -26,4 +26,4 @@ QString ListFileErrorText(const ListFileError& error);
 ListFileError ReadOpenError(const QString& path);
 ListFileError WriteOpenError(const QString& path);
 // Why writing or committing an open file failed.
-ListFileError WriteError(const QFileDevice& file);
+ListFileError WriteError(QFileDevice::FileError error);

@@ -5,6 +5,7 @@
 #include "link/FreqEntry.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
+#include "link/SafeFileWrite.h"
 
 #include <QFile>
 #include <cmath>
@@ -236,17 +237,11 @@ MemFileResult ReadMemFile(const QString& path, MemoryBank& out) {
 }
 
 bool WriteMemFile(const QString& path, const MemoryBank& pages, ListFileError& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = WriteOpenError(path);
+    const SafeWriteResult result = WriteFileSafely(path, FormatMemFile(pages));
+    if (!result.Ok()) {
+        error = result.Failed == SafeWriteResult::Step::Open ? WriteOpenError(path) : WriteError(result.Error);
         return false;
     }
-    const QByteArray bytes = FormatMemFile(pages);
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        error = WriteError(file);
-        return false;
-    }
-    file.close();
     return true;
 }
 

@@ -9,11 +9,11 @@
 #include "link/FreqRules.h"
 #include "link/Globals.h"
 #include "link/MsgDialog.h"
+#include "link/SafeFileWrite.h"
 #include "link/SharedServices.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cmath>
 #include <optional>
@@ -185,19 +185,9 @@ SkipFileRead ParseSkipFile(const QByteArray& bytes, SkipListData& out) {
 
 bool SaveSkipFile(const QString& path) {
     DebugPrint(QStringLiteral("SaveSkipFile()"));
-    // Written beside the old file and put in its place only when complete, so a failed write
-    // leaves the old list on disk.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true); // a folder that takes no new files still lets its files be rewritten
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowFileError(WriteOpenError(path));
-        return false;
-    }
-    const QByteArray bytes = FormatSkipFile(WorkSkipList);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        const ListFileError error = WriteError(file);
-        file.cancelWriting();
-        ShowFileError(error);
+    const SafeWriteResult result = WriteFileSafely(path, FormatSkipFile(WorkSkipList));
+    if (!result.Ok()) {
+        ShowFileError(result.Failed == SafeWriteResult::Step::Open ? WriteOpenError(path) : WriteError(result.Error));
         return false;
     }
     WorkSkipFileName = path;

@@ -4,6 +4,7 @@
 #include "link/Cp1252.h"
 #include "link/Debug.h"
 #include "link/FreqRules.h"
+#include "link/SafeFileWrite.h"
 #include "link/Globals.h"
 #include "link/SharedServices.h"
 #include "panel/ScanPosition.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <bit>
@@ -219,8 +219,8 @@ FileError OpenFailure(const QString& path) {
     return info.exists() ? PermissionDenied : FileNotFound;
 }
 
-FileError WriteFailure(const QFileDevice& file) {
-    return file.error() == QFileDevice::ResourceError ? DiskFull : DeviceIoError;
+FileError WriteFailure(QFileDevice::FileError error) {
+    return error == QFileDevice::ResourceError ? DiskFull : DeviceIoError;
 }
 
 // The first free list file name, or the end of the program.
@@ -320,24 +320,15 @@ bool ReadLastStat(LastStatData& record) {
 bool SaveLastStat() {
     DebugPrint(QStringLiteral("SaveLastStat()"), 0);
     const QString path = LastStatPath();
-    QSaveFile file(path);
-    // Unbuffered, so a short write (a full disk) shows in write()'s count: a buffered QSaveFile
-    // can commit a cut-off file without reporting an error.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    const SafeWriteResult result = WriteFileSafely(path, EncodeLastStat(LastStat));
+    if (result.Failed == SafeWriteResult::Step::Open) {
         ReportFileError(QFileInfo(path).isDir() || !QFileInfo(QFileInfo(path).absolutePath()).isDir()
                             ? PathAccessError
                             : PermissionDenied);
         return false;
     }
-    const QByteArray bytes = EncodeLastStat(LastStat);
-    if (file.write(bytes) != bytes.size()) {
-        const FileError error = WriteFailure(file);
-        file.cancelWriting();
-        ReportFileError(error);
-        return false;
-    }
-    if (!file.commit()) {
-        ReportFileError(WriteFailure(file));
+    if (!result.Ok()) {
+        ReportFileError(WriteFailure(result.Error));
         return false;
     }
     return true;

@@ -3,7 +3,10 @@
 #include "editors/MemListFile.h"
 #include "link/Cp1252.h"
 #include "link/Tables.h"
+#include "support/FileSizeLimit.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -196,6 +199,30 @@ TEST_F(MemListFile, FilesOnDiskAndTheirErrors) {
     EXPECT_EQ(ListFileErrorText(missing.Error), QStringLiteral("File not found(53)"));
     EXPECT_FALSE(WriteMemFile(dir.filePath(QStringLiteral("no/such/folder.txt")), bank, error));
     EXPECT_EQ(error.Number, 76);
+}
+
+TEST_F(MemListFile, AWriteThatFailsPartwayKeepsTheOldFileAndReportsIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("bank.txt"));
+    ListFileError error;
+    ASSERT_TRUE(WriteMemFile(path, DefaultBank(), error));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    MemoryBank bank = DefaultBank();
+    bank[10].Channels[30] = {446'012'500, ModeNFM, 1, QStringLiteral("PMR")};
+    bool written = true;
+    {
+        const FileSizeLimit full(1000); // the new file stops partway, as on a full disk
+        written = WriteMemFile(path, bank, error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(error.Number == 57 || error.Number == 61) << ListFileErrorText(error).toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("bank.txt")});
 }
 
 TEST_F(MemListFile, DefaultAndComparison) {

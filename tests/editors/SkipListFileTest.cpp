@@ -7,6 +7,7 @@
 #include "link/Cp1252.h"
 #include "link/Globals.h"
 #include "link/Tables.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -163,6 +164,27 @@ TEST_F(SkipFileOps, SaveIntoAMissingFolderReportsAndKeepsThePath) {
     EXPECT_EQ(WorkSkipFileName, Path("old.txt"));
     ASSERT_EQ(answers.texts.size(), 1u);
     EXPECT_EQ(answers.texts[0], QStringLiteral("Path not found(76)"));
+}
+
+TEST_F(SkipFileOps, AWriteThatFailsPartwayKeepsTheOldFileAndThePath) {
+    WorkSkipList = ListOf({{162'550'000, ModeNFM}});
+    ASSERT_TRUE(SaveSkipFile(Path("a.txt")));
+    const QByteArray before = Read(Path("a.txt"));
+    WorkSkipList = ListOf({{400'000'000, ModeAM}});
+    WorkSkipFileName = Path("old.txt");
+    bool saved = true;
+    {
+        const FileSizeLimit full(500); // the new file stops partway, as on a full disk
+        saved = SaveSkipFile(Path("a.txt"));
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(Read(Path("a.txt")), before);
+    EXPECT_EQ(QDir(SkipFolder()).entryList(QDir::Files), QStringList{QStringLiteral("a.txt")});
+    EXPECT_EQ(WorkSkipFileName, Path("old.txt"));
+    ASSERT_EQ(answers.texts.size(), 1u);
+    EXPECT_TRUE(answers.texts[0] == QStringLiteral("Device I/O error(57)") ||
+                answers.texts[0] == QStringLiteral("Disk full(61)"))
+        << answers.texts[0].toStdString();
 }
 
 TEST_F(SkipFileOps, LoadIsAllOrNothing) {

@@ -4,6 +4,7 @@
 #include "link/FreqEntry.h"
 #include "link/MsgDialog.h"
 #include "link/SharedServices.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 
 #include <QComboBox>
@@ -15,11 +16,7 @@
 
 BandEntryDialog::BandEntryDialog(QWidget* parent) : QDialog(parent) {
     platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Hourglass);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(9);
-    setFont(font);
+    platform::forms::SetUpFixedDialogLook(*this);
     for (int i = 0; i < 2; ++i) {
         CtxtFrequency[static_cast<std::size_t>(i)] = new QLineEdit(this);
         auto* spin = new QScrollBar(Qt::Vertical, this);

@@ -2,6 +2,7 @@
 #include "editors/TransferBanner.h"
 
 #include "link/SharedServices.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -35,8 +36,7 @@ TransferBanner::TransferBanner(const QString& objectName, const QString& word, s
     setWindowTitle(word);
     setModal(true);
     setFont(QFont(QStringLiteral("Arial"), 8));
-    setFixedSize(forms::TwipsToPixels(3750) - forms::DialogFrameWidthPx,
-                 forms::TwipsToPixels(1575) - forms::DialogFrameHeightPx);
+    forms::SetFixedDialogSize(*this, 3750, 1575);
 
     Label = new QLabel(word, this);
     QFont big(QStringLiteral("Arial"));

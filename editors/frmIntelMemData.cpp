@@ -9,6 +9,7 @@
 #include "link/HelpTopic.h"
 #include "link/Session.h"
 #include "link/SharedServices.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -23,37 +24,18 @@ namespace {
 
 constexpr int LineHeight = 15;
 
-QFont CourierNew9() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setPointSizeF(9);
-    f.setStyleHint(QFont::TypeWriter);
-    return f;
-}
-
 } // namespace
 
 frmIntelMemData::frmIntelMemData(QWidget* parent) : QDialog(parent) {
-    using platform::forms::DialogFrameHeightPx;
-    using platform::forms::DialogFrameWidthPx;
-    using platform::forms::TwipsToPixels;
-    setObjectName(QStringLiteral("frmIntelMemData"));
+    platform::forms::SetUpFixedDialog(*this, QStringLiteral("frmIntelMemData"), 3735, 3285);
     setWindowTitle(QStringLiteral("Intelligent Memory Data"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(3735) - DialogFrameWidthPx, TwipsToPixels(3285) - DialogFrameHeightPx);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(9);
-    setFont(arial);
 
-    CpicFrame = new QFrame(this);
-    CpicFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    CpicFrame->setAutoFillBackground(true);
-    CpicFrame->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
+    CpicFrame = platform::forms::NewWhiteBoxFrame(this);
     CpicFrame->setGeometry(8, 8, width() - 16, 2 + IntelMemSize * LineHeight + 6);
     CpicFrame->setFocusPolicy(Qt::NoFocus);
     for (int i = 1; i <= IntelMemSize; ++i) {
         auto* l = new QLabel(CpicFrame);
-        l->setFont(CourierNew9());
+        l->setFont(platform::forms::ProgramFont(QStringLiteral("Courier New"), 9));
         l->setTextFormat(Qt::PlainText);
         l->setObjectName(QStringLiteral("ClblIntelligentFrequency%1").arg(i));
         l->setGeometry(4, 1 + (i - 1) * LineHeight, CpicFrame->width() - 8, LineHeight);

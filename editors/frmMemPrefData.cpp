@@ -9,6 +9,7 @@
 #include "link/HelpTopic.h"
 #include "link/MsgDialog.h"
 #include "link/SharedServices.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -56,22 +57,14 @@ std::function<void(int, const QString&, QWidget*)>& MemChannelWindow() {
 }
 
 frmMemPrefData::frmMemPrefData(QWidget* parent) : QDialog(parent) {
-    using platform::forms::DialogFrameHeightPx;
-    using platform::forms::DialogFrameWidthPx;
     using platform::forms::TwipsToPixels;
-    setObjectName(QStringLiteral("frmMemPrefData"));
+    platform::forms::SetUpFixedDialog(*this, QStringLiteral("frmMemPrefData"), 7005, 3930);
     setWindowTitle(QStringLiteral("Memory Scan Preferences - Data"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(7005) - DialogFrameWidthPx, TwipsToPixels(3930) - DialogFrameHeightPx);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(9);
-    setFont(arial);
     QFont small(QStringLiteral("Arial"));
     small.setPointSizeF(8.25);
 
     ClblPageNo = new QLabel(this);
-    QFont bold = arial;
+    QFont bold = font();
     bold.setBold(true);
     ClblPageNo->setFont(bold);
     ClblPageNo->move(TwipsToPixels(1290), TwipsToPixels(180));
@@ -108,10 +101,7 @@ frmMemPrefData::frmMemPrefData(QWidget* parent) : QDialog(parent) {
 
     ClstMemoryChannel = new ChannelListBox(this);
     ClstMemoryChannel->setObjectName(QStringLiteral("ClstMemoryChannel"));
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setPointSizeF(9);
-    courier.setStyleHint(QFont::TypeWriter);
-    ClstMemoryChannel->setFont(courier);
+    ClstMemoryChannel->setFont(platform::forms::ProgramFont(QStringLiteral("Courier New"), 9));
     ClstMemoryChannel->setSelectionMode(QAbstractItemView::SingleSelection);
     ClstMemoryChannel->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ClstMemoryChannel->setGeometry(TwipsRect(1260, 960, 5640, 2310));

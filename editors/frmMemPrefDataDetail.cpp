@@ -8,6 +8,7 @@
 #include "link/HelpTopic.h"
 #include "link/MsgDialog.h"
 #include "link/SharedServices.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -37,16 +38,8 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, int left, int top) {
 
 frmMemPrefDataDetail::frmMemPrefDataDetail(int selectedSlot, const QString& pageTitleText, QWidget* parent)
     : QDialog(parent), selectedSlot_(selectedSlot), pageTitleText_(pageTitleText) {
-    using platform::forms::DialogFrameHeightPx;
-    using platform::forms::DialogFrameWidthPx;
     using platform::forms::TwipsToPixels;
-    setObjectName(QStringLiteral("frmMemPrefDataDetail"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(5775) - DialogFrameWidthPx, TwipsToPixels(2925) - DialogFrameHeightPx);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(9);
-    setFont(arial);
+    platform::forms::SetUpFixedDialog(*this, QStringLiteral("frmMemPrefDataDetail"), 5775, 2925);
 
     ClblNo = MakeLabel(QStringLiteral("No."), this, 315, 300);
     CcboDataNo = new QComboBox(this);

@@ -8,6 +8,7 @@
 #include "link/Globals.h"
 #include "link/HelpTopic.h"
 #include "link/SharedServices.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -38,8 +39,7 @@ QString WithoutTrailingBlanks(QString text) {
 
 frmProgBand::frmProgBand(QWidget* parent) : BandEntryDialog(parent) {
     setObjectName(QStringLiteral("frmProgBand"));
-    setFixedSize(TwipsToPixels(5550) - platform::forms::DialogFrameWidthPx,
-                 TwipsToPixels(2550) - platform::forms::DialogFrameHeightPx);
+    platform::forms::SetFixedDialogSize(*this, 5550, 2550);
 
     auto* titleLabel = new QLabel(QStringLiteral("Title"), this);
     titleLabel->move(10, 13);

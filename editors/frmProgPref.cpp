@@ -8,6 +8,7 @@
 #include "link/Globals.h"
 #include "link/HelpTopic.h"
 #include "link/SharedServices.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -53,11 +54,7 @@ frmProgPref::frmProgPref(QWidget* parent) : QDialog(parent) {
     platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Hourglass);
     setObjectName(QStringLiteral("frmProgPref"));
     setWindowTitle(QStringLiteral("Programmable Scan Preferences"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(9);
-    setFont(font);
+    platform::forms::SetUpFixedDialogLook(*this);
 
     CsstTab = new QTabWidget(this);
     CsstTab->setGeometry(TwipsToPixels(150), TwipsToPixels(165), TwipsToPixels(6555), TwipsToPixels(4575));
@@ -135,8 +132,7 @@ void frmProgPref::BuildTab(QWidget* page, int first) {
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     rule->setGeometry(TwipsToPixels(NumberLeft), top0 - 10, TwipsToPixels(TitleLeft + TitleWidth - NumberLeft), 2);
 
-    QFont mono(QStringLiteral("Courier New"));
-    mono.setPointSize(9);
+    const QFont mono = platform::forms::ProgramFont(QStringLiteral("Courier New"), 9);
     for (int k = 1; k <= RowsPerTab; ++k) {
         const int band = first + k - 1;
         const QRect numberRect(TwipsToPixels(NumberLeft), top0 + TwipsToPixels(RowPitchTwips) * (k - 1),

@@ -8,6 +8,7 @@
 #include "link/MsgDialog.h"
 #include "link/Session.h"
 #include "panel/CommError.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -22,8 +23,7 @@ using platform::forms::TwipsToPixels;
 frmSendProgData::frmSendProgData(QWidget* parent) : BandEntryDialog(parent) {
     setObjectName(QStringLiteral("frmSendProgData"));
     setWindowTitle(QStringLiteral("Send Programmable Data To Receiver"));
-    setFixedSize(TwipsToPixels(5520) - platform::forms::DialogFrameWidthPx,
-                 TwipsToPixels(2430) - platform::forms::DialogFrameHeightPx);
+    platform::forms::SetFixedDialogSize(*this, 5520, 2430);
     for (auto [text, x] : {std::pair{QStringLiteral("Preset L"), 80}, std::pair{QStringLiteral("Preset U"), 222}}) {
         auto* l = new QLabel(text, this);
         l->move(x, 10);

@@ -10,6 +10,7 @@
 #include "link/Globals.h"
 #include "link/HelpTopic.h"
 #include "link/SharedServices.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -25,18 +26,11 @@ using platform::forms::TwipsToPixels;
 
 frmServiceScanData::frmServiceScanData(QWidget* parent) : QDialog(parent) {
     platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Hourglass);
-    setObjectName(QStringLiteral("frmServiceScanData"));
+    platform::forms::SetUpFixedDialog(*this, QStringLiteral("frmServiceScanData"), 3870, 4455);
     setWindowTitle(QStringLiteral("Service Scan Data"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(9);
-    setFont(font);
-    setFixedSize(TwipsToPixels(3870) - platform::forms::DialogFrameWidthPx,
-                 TwipsToPixels(4455) - platform::forms::DialogFrameHeightPx);
 
     ClblService = new QLabel(QStringLiteral("Service"), this);
-    QFont bold = font;
+    QFont bold = font();
     bold.setBold(true);
     ClblService->setFont(bold);
     ClblService->adjustSize();

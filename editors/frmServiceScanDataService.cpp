@@ -8,6 +8,7 @@
 #include "link/Globals.h"
 #include "link/HelpTopic.h"
 #include "link/SharedServices.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -23,14 +24,7 @@ using platform::forms::TwipsToPixels;
 
 frmServiceScanDataService::frmServiceScanDataService(QWidget* parent) : QDialog(parent) {
     platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Hourglass);
-    setObjectName(QStringLiteral("frmServiceScanDataService"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(9);
-    setFont(font);
-    setFixedSize(TwipsToPixels(4635) - platform::forms::DialogFrameWidthPx,
-                 TwipsToPixels(4080) - platform::forms::DialogFrameHeightPx);
+    platform::forms::SetUpFixedDialog(*this, QStringLiteral("frmServiceScanDataService"), 4635, 4080);
 
     ClblServiceTitle = new QLabel(this);
     ClblServiceTitle->setGeometry(16, 10, 260, 18);
@@ -43,9 +37,7 @@ frmServiceScanDataService::frmServiceScanDataService(QWidget* parent) : QDialog(
     ClblFrequency->setGeometry(16, 56, 260, 18);
     ClstServiceFrequency = new QListWidget(this);
     ClstServiceFrequency->setObjectName(QStringLiteral("ClstServiceFrequency"));
-    QFont mono(QStringLiteral("Courier New"));
-    mono.setPointSize(9);
-    ClstServiceFrequency->setFont(mono);
+    ClstServiceFrequency->setFont(platform::forms::ProgramFont(QStringLiteral("Courier New"), 9));
     ClstServiceFrequency->setGeometry(16, 76, 268, 124);
     ClstServiceFrequency->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     ClstServiceFrequency->setSelectionMode(QAbstractItemView::SingleSelection);

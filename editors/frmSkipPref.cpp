@@ -19,6 +19,7 @@
 #include "link/Session.h"
 #include "link/SharedServices.h"
 #include "panel/CommError.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
@@ -59,26 +60,10 @@ bool DialogChose(const platform::forms::CommonDialogError& error, const platform
     return false;
 }
 
-QFont CourierNew9() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setPointSizeF(9);
-    f.setStyleHint(QFont::TypeWriter);
-    return f;
-}
-
 } // namespace
 
 frmSkipPref::frmSkipPref(QWidget* parent) : QDialog(parent) {
-    using platform::forms::DialogFrameHeightPx;
-    using platform::forms::DialogFrameWidthPx;
-    using platform::forms::TwipsToPixels;
-    setObjectName(QStringLiteral("frmSkipPref"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(4800) - DialogFrameWidthPx, TwipsToPixels(4260) - DialogFrameHeightPx);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(9);
-    setFont(arial);
+    platform::forms::SetUpFixedDialog(*this, QStringLiteral("frmSkipPref"), 4800, 4260);
 
     auto button = [this](const QString& text, void (frmSkipPref::*handler)()) {
         auto* b = new QPushButton(text, this);
@@ -116,7 +101,7 @@ frmSkipPref::frmSkipPref(QWidget* parent) : QDialog(parent) {
     ClinPage[1]->setGeometry(114, 26, 192, 1);
 
     ClstSkipFrequency = new QListWidget(this);
-    ClstSkipFrequency->setFont(CourierNew9());
+    ClstSkipFrequency->setFont(platform::forms::ProgramFont(QStringLiteral("Courier New"), 9));
     ClstSkipFrequency->setGeometry(114, 30, 192, 164);
     ClstSkipFrequency->setSelectionMode(QAbstractItemView::SingleSelection);
     ClstSkipFrequency->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include "link/HelpTopic.h"
 #include "link/MsgDialog.h"
 #include "link/SharedServices.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -17,17 +18,8 @@
 #include <QTimer>
 
 frmSkipPrefData::frmSkipPrefData(int rowCount, QWidget* parent) : QDialog(parent), rowCount_(rowCount) {
-    using platform::forms::DialogFrameHeightPx;
-    using platform::forms::DialogFrameWidthPx;
-    using platform::forms::TwipsToPixels;
-    setObjectName(QStringLiteral("frmSkipPrefData"));
+    platform::forms::SetUpFixedDialog(*this, QStringLiteral("frmSkipPrefData"), 4890, 2430);
     setWindowTitle(QStringLiteral("Skip Frequency - New Data"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(4890) - DialogFrameWidthPx, TwipsToPixels(2430) - DialogFrameHeightPx);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(9);
-    setFont(arial);
 
     ClblFrequency = new QLabel(QStringLiteral("Frequency"), this);
     ClblFrequency->setGeometry(12, 14, 64, 15);

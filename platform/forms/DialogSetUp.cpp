@@ -1,0 +1,44 @@
+// Flags, sizes, fonts and frames that the fixed-size dialogs share.
+#include "platform/forms/DialogSetUp.h"
+
+#include "platform/forms/Twips.h"
+
+#include <QDialog>
+#include <QFrame>
+
+namespace platform::forms {
+
+QFont ProgramFont(const QString& family, qreal points) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    if (family == QLatin1String("Courier New"))
+        font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+void SetFixedDialogSize(QDialog& dialog, int widthTwips, int heightTwips) {
+    dialog.setFixedSize(TwipsToPixels(widthTwips) - DialogFrameWidthPx,
+                        TwipsToPixels(heightTwips) - DialogFrameHeightPx);
+}
+
+void SetUpFixedDialogLook(QDialog& dialog) {
+    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    dialog.setFont(ProgramFont(QStringLiteral("Arial"), 9));
+}
+
+void SetUpFixedDialog(QDialog& dialog, const QString& objectName, int widthTwips, int heightTwips) {
+    dialog.setObjectName(objectName);
+    SetUpFixedDialogLook(dialog);
+    SetFixedDialogSize(dialog, widthTwips, heightTwips);
+}
+
+QFrame* NewWhiteBoxFrame(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setAutoFillBackground(true);
+    frame->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
+    return frame;
+}
+
+} // namespace platform::forms

@@ -4,6 +4,7 @@
 #include "link/SharedServices.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/RuleLine.h"
 #include "platform/forms/Twips.h"
 
 #include <QCloseEvent>
@@ -13,21 +14,6 @@
 #include <QTimer>
 
 namespace forms = platform::forms;
-
-namespace {
-
-QFrame* Rule(QWidget* parent, int x1, int x2, int y, const QColor& colour) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(forms::TwipsToPixels(x1), forms::TwipsToPixels(y),
-                      forms::TwipsToPixels(x2) - forms::TwipsToPixels(x1), 1);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, colour);
-    line->setPalette(p);
-    return line;
-}
-
-} // namespace
 
 TransferBanner::TransferBanner(const QString& objectName, const QString& word, std::function<void()> job,
                                QWidget* parent)
@@ -44,8 +30,8 @@ TransferBanner::TransferBanner(const QString& objectName, const QString& word, s
     Label->setFont(big);
     Label->move(forms::TwipsToPixels(1020), forms::TwipsToPixels(435));
     Label->adjustSize();
-    RuleBlack = Rule(this, 1035, 2715, 930, Qt::black);
-    RuleWhite = Rule(this, 1035, 2715, 945, Qt::white);
+    RuleBlack = forms::NewRuleLine(this, 1035, 2715, 930, Qt::black);
+    RuleWhite = forms::NewRuleLine(this, 1035, 2715, 945, Qt::white);
 
     CtmrPassEvents = new QTimer(this);
     CtmrPassEvents->setInterval(50);

@@ -11,6 +11,7 @@
 #include "link/MsgDialog.h"
 #include "link/SharedServices.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/RuleLine.h"
 #include "platform/forms/Twips.h"
 
 #include <QCloseEvent>
@@ -20,24 +21,6 @@
 
 namespace forms = platform::forms;
 using forms::TwipsToPixels;
-
-namespace {
-
-QRect TwipsRect(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
-QFrame* Rule(QWidget* parent, int x1, int x2, int y, const QColor& colour) {
-    auto* line = new QFrame(parent);
-    line->setGeometry(TwipsToPixels(x1), TwipsToPixels(y), TwipsToPixels(x2) - TwipsToPixels(x1), 1);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, colour);
-    line->setPalette(p);
-    return line;
-}
-
-} // namespace
 
 std::function<void(QWidget* owner)>& MemPageDataWindow() {
     static std::function<void(QWidget*)> show;
@@ -59,7 +42,7 @@ frmMemPref::frmMemPref(QWidget* parent)
     auto button = [this](const QString& name, const QString& text, int left, int top, int width) {
         auto* b = new QPushButton(text, this);
         b->setObjectName(name);
-        b->setGeometry(TwipsRect(left, top, width, 300));
+        b->setGeometry(forms::TwipsRect(left, top, width, 300));
         b->setAutoDefault(false);
         return b;
     };
@@ -84,17 +67,17 @@ frmMemPref::frmMemPref(QWidget* parent)
     }
     ClblPage->move(TwipsToPixels(1845), TwipsToPixels(120));
     ClblTitle->move(TwipsToPixels(2400), TwipsToPixels(120));
-    ClinPage[0] = Rule(this, 1830, 2250, 360, Qt::black);
-    ClinPage[1] = Rule(this, 1830, 2250, 375, Qt::white);
-    ClinPage[2] = Rule(this, 2325, 5730, 360, Qt::black);
-    ClinPage[3] = Rule(this, 2325, 5730, 375, Qt::white);
+    ClinPage[0] = forms::NewRuleLine(this, 1830, 2250, 360, Qt::black);
+    ClinPage[1] = forms::NewRuleLine(this, 1830, 2250, 375, Qt::white);
+    ClinPage[2] = forms::NewRuleLine(this, 2325, 5730, 360, Qt::black);
+    ClinPage[3] = forms::NewRuleLine(this, 2325, 5730, 375, Qt::white);
 
     std::vector<PressRowWidgets> rows;
     for (int i = 1; i <= MemoryPageCount; ++i) {
         const int top = 450 + 330 * (i - 1);
-        PressRowWidgets w = MakePressRow(this, QString::number(i), TwipsRect(1815, top, 480, 270),
+        PressRowWidgets w = MakePressRow(this, QString::number(i), forms::TwipsRect(1815, top, 480, 270),
                                          TwipsToPixels(2280), TwipsToPixels(3465));
-        w.Shadow->setGeometry(TwipsRect(1815, top, 3930, 270));
+        w.Shadow->setGeometry(forms::TwipsRect(1815, top, 3930, 270));
         CsspPageNo[static_cast<std::size_t>(i)] = w.Number;
         CsspTitle[static_cast<std::size_t>(i)] = w.Title;
         ClblShadow[static_cast<std::size_t>(i)] = w.Shadow;
@@ -106,7 +89,7 @@ frmMemPref::frmMemPref(QWidget* parent)
 
     CpicKeyInput = new MemPrefKeyInput(this);
     CpicKeyInput->setObjectName(QStringLiteral("CpicKeyInput"));
-    CpicKeyInput->setGeometry(TwipsRect(0, 0, 285, 330));
+    CpicKeyInput->setGeometry(forms::TwipsRect(0, 0, 285, 330));
     CpicKeyInput->OnKeyDown = [this](int key) {
         if (key == Qt::Key_Up) {
             if (CurMemPageNo > 1)

@@ -24,11 +24,6 @@
 
 namespace {
 
-QRect TwipsRect(int left, int top, int width, int height) {
-    using platform::forms::TwipsToPixels;
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
 bool IsPageNo(int page) { return page >= 1 && page <= MemoryPageCount; }
 
 } // namespace
@@ -81,7 +76,7 @@ frmMemPrefData::frmMemPrefData(QWidget* parent) : QDialog(parent) {
     CtxtPageTitle = new QLineEdit(this);
     CtxtPageTitle->setObjectName(QStringLiteral("CtxtPageTitle"));
     CtxtPageTitle->setMaxLength(20);
-    CtxtPageTitle->setGeometry(TwipsRect(2070, 150, 3630, 330));
+    CtxtPageTitle->setGeometry(platform::forms::TwipsRect(2070, 150, 3630, 330));
     CtxtPageTitle->installEventFilter(this);
 
     ClblNo = new QLabel(QStringLiteral("No."), this);
@@ -95,7 +90,7 @@ frmMemPrefData::frmMemPrefData(QWidget* parent) : QDialog(parent) {
         CcmdSort[i] = new QPushButton(QString::fromLatin1(headings[i]), this);
         CcmdSort[i]->setFont(small);
         CcmdSort[i]->setAutoDefault(false);
-        CcmdSort[i]->setGeometry(TwipsRect(lefts[i], 750, widths[i], 240));
+        CcmdSort[i]->setGeometry(platform::forms::TwipsRect(lefts[i], 750, widths[i], 240));
         connect(CcmdSort[i], &QPushButton::clicked, this, [this, i] { SortClick(i); });
     }
 
@@ -104,7 +99,7 @@ frmMemPrefData::frmMemPrefData(QWidget* parent) : QDialog(parent) {
     ClstMemoryChannel->setFont(platform::forms::ProgramFont(QStringLiteral("Courier New"), 9));
     ClstMemoryChannel->setSelectionMode(QAbstractItemView::SingleSelection);
     ClstMemoryChannel->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    ClstMemoryChannel->setGeometry(TwipsRect(1260, 960, 5640, 2310));
+    ClstMemoryChannel->setGeometry(platform::forms::TwipsRect(1260, 960, 5640, 2310));
     ClstMemoryChannel->MouseDown = [this](QMouseEvent* e) { ListMouseDown(e); };
     ClstMemoryChannel->MouseUp = [this](QMouseEvent* e) { ListMouseUp(e); };
     ClstMemoryChannel->DblClick = [this] { EditClick(); };
@@ -123,7 +118,7 @@ frmMemPrefData::frmMemPrefData(QWidget* parent) : QDialog(parent) {
     for (const ButtonSpec& b : buttons) {
         *b.button = new QPushButton(QString::fromLatin1(b.caption), this);
         (*b.button)->setAutoDefault(false);
-        (*b.button)->setGeometry(TwipsRect(b.left, b.top, b.width, 300));
+        (*b.button)->setGeometry(platform::forms::TwipsRect(b.left, b.top, b.width, 300));
     }
     CcmdEnd->setDefault(true);
     connect(CcmdNew, &QPushButton::clicked, this, &frmMemPrefData::NewClick);

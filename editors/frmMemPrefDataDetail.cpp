@@ -22,11 +22,6 @@
 
 namespace {
 
-QRect TwipsRect(int left, int top, int width, int height) {
-    using platform::forms::TwipsToPixels;
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
-}
-
 QLabel* MakeLabel(const QString& text, QWidget* parent, int left, int top) {
     auto* label = new QLabel(text, parent);
     label->adjustSize();
@@ -43,42 +38,42 @@ frmMemPrefDataDetail::frmMemPrefDataDetail(int selectedSlot, const QString& page
 
     ClblNo = MakeLabel(QStringLiteral("No."), this, 315, 300);
     CcboDataNo = new QComboBox(this);
-    CcboDataNo->setGeometry(TwipsRect(1635, 240, 1095, 345));
+    CcboDataNo->setGeometry(platform::forms::TwipsRect(1635, 240, 1095, 345));
 
     ClblFrequency = MakeLabel(QStringLiteral("Frequency"), this, 315, 705);
     CtxtFrequency = new QLineEdit(this);
-    CtxtFrequency->setGeometry(TwipsRect(1635, 645, 1095, 345));
+    CtxtFrequency->setGeometry(platform::forms::TwipsRect(1635, 645, 1095, 345));
     CvsbSpin = new QScrollBar(Qt::Vertical, this);
-    CvsbSpin->setGeometry(TwipsRect(2730, 645, 240, 330));
+    CvsbSpin->setGeometry(platform::forms::TwipsRect(2730, 645, 240, 330));
     ClblMHz = MakeLabel(QStringLiteral("MHz"), this, 3030, 780);
 
     Label6 = new QLabel(QStringLiteral("Step"), this);
     Label6->setAlignment(Qt::AlignHCenter);
-    Label6->setGeometry(TwipsRect(4080, 405, 1095, 240));
+    Label6->setGeometry(platform::forms::TwipsRect(4080, 405, 1095, 240));
     CcboStep = new EntryComboBox(this);
-    CcboStep->setGeometry(TwipsRect(4080, 645, 1095, 345));
+    CcboStep->setGeometry(platform::forms::TwipsRect(4080, 645, 1095, 345));
     ClblMHz2 = MakeLabel(QStringLiteral("kHz"), this, 5220, 780);
 
     ClblMode = MakeLabel(QStringLiteral("Mode"), this, 315, 1110);
     CcboMode = new QComboBox(this);
-    CcboMode->setGeometry(TwipsRect(1635, 1050, 1095, 345));
+    CcboMode->setGeometry(platform::forms::TwipsRect(1635, 1050, 1095, 345));
 
     ClblFrequencyTitle = MakeLabel(QStringLiteral("Frequency Title"), this, 315, 1515);
     CtxtFrequencyTitle = new QLineEdit(this);
     CtxtFrequencyTitle->setMaxLength(20);
-    CtxtFrequencyTitle->setGeometry(TwipsRect(1635, 1455, 3540, 345));
+    CtxtFrequencyTitle->setGeometry(platform::forms::TwipsRect(1635, 1455, 3540, 345));
     CtxtFrequencyTitle->installEventFilter(this);
 
     ClblDelay = MakeLabel(QStringLiteral("Delay"), this, 315, 1920);
     CcboDelayOnOff = new QComboBox(this);
-    CcboDelayOnOff->setGeometry(TwipsRect(1635, 1860, 1095, 345));
+    CcboDelayOnOff->setGeometry(platform::forms::TwipsRect(1635, 1860, 1095, 345));
 
     CcmdOk = new QPushButton(QStringLiteral("OK"), this);
-    CcmdOk->setGeometry(TwipsRect(2715, 2475, 900, 300));
+    CcmdOk->setGeometry(platform::forms::TwipsRect(2715, 2475, 900, 300));
     CcmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    CcmdCancel->setGeometry(TwipsRect(3675, 2475, 900, 300));
+    CcmdCancel->setGeometry(platform::forms::TwipsRect(3675, 2475, 900, 300));
     CcmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    CcmdHelp->setGeometry(TwipsRect(4635, 2475, 900, 300));
+    CcmdHelp->setGeometry(platform::forms::TwipsRect(4635, 2475, 900, 300));
     for (QPushButton* b : {CcmdOk, CcmdCancel, CcmdHelp})
         b->setAutoDefault(false);
     CcmdOk->setDefault(true);

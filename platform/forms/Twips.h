@@ -2,6 +2,8 @@
 // around its inner area, so designed outer sizes map onto Qt's client sizes.
 #pragma once
 
+#include <QRect>
+
 namespace platform::forms {
 
 inline constexpr int TwipsPerPixel = 15;
@@ -13,6 +15,10 @@ constexpr int TwipsToPixels(int twips) {
 }
 constexpr int PixelsToTwips(int pixels) {
     return pixels * TwipsPerPixel;
+}
+// A rectangle given in twips, each value to its nearest pixel.
+constexpr QRect TwipsRect(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
 }
 
 // A fixed dialog frame: 3-pixel borders and a 19-pixel caption. Outer sizes that a window sets

@@ -1,6 +1,7 @@
-// Maps file failures to the error texts the list files show.
+// Reads list files whole and maps file failures to the error texts the list files show.
 #include "editors/ListFileErrors.h"
 
+#include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
 
@@ -35,4 +36,22 @@ ListFileError WriteError(QFileDevice::FileError error) {
     default:
         return DeviceIoError;
     }
+}
+
+ListFileError SaveError(const QString& path, const SafeWriteResult& result) {
+    return result.Failed == SafeWriteResult::Step::Open ? WriteOpenError(path) : WriteError(result.Error);
+}
+
+std::optional<QByteArray> ReadListFile(const QString& path, ListFileError& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = ReadOpenError(path);
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = DeviceIoError;
+        return std::nullopt;
+    }
+    return bytes;
 }

@@ -2,9 +2,13 @@
 // its number in parentheses, in the numbering the receiver's software used.
 #pragma once
 
+#include "link/SafeFileWrite.h"
+
+#include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
-#include <QFileDevice>
+#include <optional>
 
 struct ListFileError {
     QString Description;
@@ -27,3 +31,8 @@ ListFileError ReadOpenError(const QString& path);
 ListFileError WriteOpenError(const QString& path);
 // Why writing or committing an open file failed.
 ListFileError WriteError(QFileDevice::FileError error);
+// Why a whole-file save failed.
+ListFileError SaveError(const QString& path, const SafeWriteResult& result);
+
+// The whole file at path; nullopt with error set when it cannot be opened or read.
+std::optional<QByteArray> ReadListFile(const QString& path, ListFileError& error);

@@ -5,9 +5,7 @@
 #include "link/FreqEntry.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SafeFileWrite.h"
 
-#include <QFile>
 #include <cmath>
 
 namespace {
@@ -227,19 +225,17 @@ MemFileResult ParseMemFile(const QByteArray& bytes, MemoryBank& out) {
 }
 
 MemFileResult ReadMemFile(const QString& path, MemoryBank& out) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {MemFileRead::ReadError, ReadOpenError(path)};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {MemFileRead::ReadError, DeviceIoError};
-    return ParseMemFile(bytes, out);
+    ListFileError error;
+    const std::optional<QByteArray> bytes = ReadListFile(path, error);
+    if (!bytes)
+        return {MemFileRead::ReadError, error};
+    return ParseMemFile(*bytes, out);
 }
 
 bool WriteMemFile(const QString& path, const MemoryBank& pages, ListFileError& error) {
     const SafeWriteResult result = WriteFileSafely(path, FormatMemFile(pages));
     if (!result.Ok()) {
-        error = result.Failed == SafeWriteResult::Step::Open ? WriteOpenError(path) : WriteError(result.Error);
+        error = SaveError(path, result);
         return false;
     }
     return true;

@@ -9,10 +9,8 @@
 #include "link/FreqRules.h"
 #include "link/Globals.h"
 #include "link/MsgDialog.h"
-#include "link/SafeFileWrite.h"
 #include "link/SharedServices.h"
 
-#include <QFile>
 #include <QLocale>
 
 #include <cmath>
@@ -113,21 +111,6 @@ void ShowFileError(const ListFileError& error) {
     ShowMsgDialog(ListFileErrorText(error), MsgOK, MsgIconExclamation);
 }
 
-// Reads the whole file at path; a run-time error leaves error set.
-std::optional<QByteArray> ReadAll(const QString& path, ListFileError& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = ReadOpenError(path);
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = DeviceIoError;
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 } // namespace
 
 QString SkipFileMHzText(double hz) {
@@ -187,7 +170,7 @@ bool SaveSkipFile(const QString& path) {
     DebugPrint(QStringLiteral("SaveSkipFile()"));
     const SafeWriteResult result = WriteFileSafely(path, FormatSkipFile(WorkSkipList));
     if (!result.Ok()) {
-        ShowFileError(result.Failed == SafeWriteResult::Step::Open ? WriteOpenError(path) : WriteError(result.Error));
+        ShowFileError(SaveError(path, result));
         return false;
     }
     WorkSkipFileName = path;
@@ -197,7 +180,7 @@ bool SaveSkipFile(const QString& path) {
 bool LoadSkipFile(const QString& path) {
     DebugPrint(QStringLiteral("LoadSkipFile()"));
     ListFileError error;
-    const std::optional<QByteArray> bytes = ReadAll(path, error);
+    const std::optional<QByteArray> bytes = ReadListFile(path, error);
     if (!bytes) {
         ShowFileError(error);
         return false;
@@ -229,7 +212,7 @@ bool IsSkipFileChanged(const QString& path) {
     if (!FileExists(path))
         return !IsSkipDataEmpty();
     ListFileError error;
-    const std::optional<QByteArray> bytes = ReadAll(path, error);
+    const std::optional<QByteArray> bytes = ReadListFile(path, error);
     SkipListData list{};
     if (!bytes || ParseSkipFile(*bytes, list) != SkipFileRead::Ok)
         return true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace emulator {
 namespace {
@@ -31,6 +32,16 @@ constexpr DemoSignal Table[] = {
     {446.000 * MHz, 4000, 9000, 6000},  // Amateur_band3
 };
 
+// Intelligent memory entries from the table above (mode 0 NFM, 1 WFM, 2 AM), so the intelligent
+// scan and tune have something to find; the other entries stay empty.
+constexpr struct {
+    double freq;
+    int mode;
+} IntelEntries[] = {
+    {162.475 * MHz, 0}, {121.500 * MHz, 2}, {98.100 * MHz, 1}, {146.520 * MHz, 0}, {26.965 * MHz, 2},
+};
+static_assert(std::size(IntelEntries) <= IntelCount);
+
 } // namespace
 
 bool DemoSignalsAsked() {
@@ -41,6 +52,11 @@ bool DemoSignalsAsked() {
 void AddDemoSignals(Receiver& receiver) {
     for (const DemoSignal& s : Table)
         receiver.AddRecurringSignal(s.freq, s.onMs, s.offMs, s.phaseMs);
+    for (std::size_t i = 0; i < std::size(IntelEntries); ++i) {
+        Slot& e = receiver.intelMemory[i];
+        e.freq = IntelEntries[i].freq;
+        e.mode = IntelEntries[i].mode;
+    }
 }
 
 } // namespace emulator

@@ -10,7 +10,7 @@ namespace emulator {
 bool DemoSignalsAsked();
 
 // Adds the demo signals to a receiver: frequencies inside the default bands and services, each on
-// for some seconds and off for some seconds.
+// for some seconds and off for some seconds; a few of them also fill the intelligent memory.
 void AddDemoSignals(Receiver& receiver);
 
 } // namespace emulator

@@ -73,7 +73,29 @@ TEST_F(DemoSignalsTest, DemoSetOnlyWhenTheEnvironmentAsks) {
         emulator::ResetReceivers();
         emulator::Receiver& rx = emulator::ReceiverOn(1);
         EXPECT_EQ(rx.HasSignal(26.965 * MHz), c.expected);
+        EXPECT_EQ(rx.intelMemory[0].freq != 0, c.expected);
     }
+}
+
+TEST_F(DemoSignalsTest, DemoIntelligentMemoryHoldsDemoSignals) {
+    setenv("TARNVALE_EMULATOR_SIGNALS", "demo", 1);
+    emulator::Receiver& rx = emulator::ReceiverOn(1);
+    // Each filled entry is one of the demo signals: it comes on within one cycle.
+    std::vector<double> entries;
+    for (const emulator::Slot& e : rx.intelMemory)
+        if (e.freq != 0)
+            entries.push_back(e.freq);
+    EXPECT_GE(entries.size(), 3u);
+    std::vector<bool> seen(entries.size(), false);
+    for (unsigned t = 0; t < 20000; t += 250, Wait(250))
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            seen[i] = seen[i] || rx.HasSignal(entries[i]);
+    EXPECT_EQ(seen, std::vector<bool>(entries.size(), true));
+    rx.Attach();
+    rx.SetDtr(true);
+    ASSERT_EQ(Session(rx, "AP1"), "OK");
+    const std::string reply = Session(rx, "AR40");
+    EXPECT_EQ(reply.rfind("BW40F01624750M0F01215000M2", 0), 0u) << reply;
 }
 
 TEST_F(DemoSignalsTest, BandOneScanPausesOnADemoSignalAndResumesWhenItGoes) {

@@ -45,20 +45,6 @@ protected:
         PanelBench::TearDown();
     }
 
-    // The receiver on COM1, the panel started in direct tune (or the mode the edit stores).
-    void StartPanel(const std::function<void(LastStatData&)>& edit = {}) {
-        StoreRecord([&](LastStatData& r) {
-            r.RestoreMode = ModeDirectTune;
-            r.DirectTunePos = {162'550'000, ModeNFM, 3};
-            if (edit)
-                edit(r);
-        });
-        UsePorts({1});
-        ASSERT_TRUE(Start());
-        QObject::disconnect(PanelTimers().CtmrChkScannerStatus, &QTimer::timeout, nullptr, nullptr);
-        rx(1).ClearLog();
-    }
-
     // Shows w modally, runs script once it is active, then closes it unless the script did.
     template <typename W> void RunModal(W& w, const std::function<void()>& script) {
         QTimer::singleShot(0, &w, [&w, script] {

@@ -25,18 +25,8 @@ protected:
         PanelBench::TearDown();
     }
 
-    // The receiver on COM1, the panel started in direct tune (or the mode the edit stores).
     void StartPanel(const std::function<void(LastStatData&)>& edit = {}) {
-        StoreRecord([&](LastStatData& r) {
-            r.RestoreMode = ModeDirectTune;
-            r.DirectTunePos = {162'550'000, ModeNFM, 3};
-            if (edit)
-                edit(r);
-        });
-        UsePorts({1});
-        ASSERT_TRUE(Start());
-        QObject::disconnect(PanelTimers().CtmrChkScannerStatus, &QTimer::timeout, nullptr, nullptr);
-        rx(1).ClearLog();
+        PanelBench::StartPanel(edit);
         messages.clear();
     }
 

@@ -11,6 +11,7 @@
 #include "link/SharedServices.h"
 #include "link/Tables.h"
 #include "panel/LastStatFile.h"
+#include "panel/PanelTimers.h"
 #include "panel/ScanOps.h"
 #include "panel/ScanOpsInstall.h"
 #include "panel/StartUp.h"
@@ -18,6 +19,7 @@
 #include "platform/clock/Clock.h"
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -105,6 +107,21 @@ protected:
         AttachMainWindow(*window);
         InstallScanOps();
         return FormLoad(*window);
+    }
+
+    // The receiver on COM1, the panel started in direct tune (or the mode the edit stores), with
+    // the status poll left to the test and the receiver's log emptied.
+    void StartPanel(const std::function<void(LastStatData&)>& edit = {}) {
+        StoreRecord([&](LastStatData& r) {
+            r.RestoreMode = ModeDirectTune;
+            r.DirectTunePos = {162'550'000, ModeNFM, 3};
+            if (edit)
+                edit(r);
+        });
+        UsePorts({1});
+        ASSERT_TRUE(Start());
+        QObject::disconnect(PanelTimers().CtmrChkScannerStatus, &QTimer::timeout, nullptr, nullptr);
+        rx(1).ClearLog();
     }
 
     QTemporaryDir home;

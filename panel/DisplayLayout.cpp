@@ -134,12 +134,21 @@ void DispRcvFreq(frmMain& f, double freq, int mode) {
     f.ClblRcvMode->SetCaption(mode >= 0 && mode <= 2 ? ModeNames[mode] : QString());
 }
 
+namespace {
+
+// The frequency a scan paused on, shown and kept as the one received.
+void ShowPausedFreq(frmMain& f, double freq, int mode) {
+    DispRcvFreq(f, freq, mode);
+    RcvFreq = freq;
+    RcvMode = static_cast<I2>(mode);
+}
+
+} // namespace
+
 void DoMemScanPauseMode(frmMain& f) {
     DebugPrint(QStringLiteral("Mem Scan Pause"));
     const MemoryChannel& ch = ChannelAt(LastStat.ScanPos.MemScanPage, PausedChannel);
-    DispRcvFreq(f, ch.Freq, ch.Mode);
-    RcvFreq = ch.Freq;
-    RcvMode = ch.Mode;
+    ShowPausedFreq(f, ch.Freq, ch.Mode);
     f.ClblPresetNo->SetCaption(QString::number(PausedChannel));
     f.ClblFreqTitle->SetCaption(ToLabelText(StoredTitle(ch.Title)));
     if (CurPanelMode != ModeMemScanPause) EnterPauseMode(f, ModeMemScanPause);
@@ -147,25 +156,19 @@ void DoMemScanPauseMode(frmMain& f) {
 
 void DoPrgScanPauseMode(frmMain& f, double freq, int mode) {
     DebugPrint(QStringLiteral("Program Scan Pause"));
-    DispRcvFreq(f, freq, mode);
-    RcvFreq = freq;
-    RcvMode = static_cast<I2>(mode);
+    ShowPausedFreq(f, freq, mode);
     if (CurPanelMode != ModePrgScanPause) EnterPauseMode(f, ModePrgScanPause);
 }
 
 void DoServScanPauseMode(frmMain& f, double freq, int mode) {
     DebugPrint(QStringLiteral("Service Scan Pause"));
-    DispRcvFreq(f, freq, mode);
-    RcvFreq = freq;
-    RcvMode = static_cast<I2>(mode);
+    ShowPausedFreq(f, freq, mode);
     if (CurPanelMode != ModeServScanPause) EnterPauseMode(f, ModeServScanPause);
 }
 
 void DoIntelScanPauseMode(frmMain& f, double freq, int mode) {
     DebugPrint(QStringLiteral("Intelligent Memory Scan Pause"));
-    DispRcvFreq(f, freq, mode);
-    RcvFreq = freq;
-    RcvMode = static_cast<I2>(mode);
+    ShowPausedFreq(f, freq, mode);
     const int no = GetIntelMemNo(freq);
     f.ClblPresetNo->SetCaption(QString::number(no));
     // A pause outside the memory, or the first one, lays the display out again so "INTELLIGENT"

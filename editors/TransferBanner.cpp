@@ -25,9 +25,7 @@ TransferBanner::TransferBanner(const QString& objectName, const QString& word, s
     forms::SetFixedDialogSize(*this, 3750, 1575);
 
     Label = new QLabel(word, this);
-    QFont big(QStringLiteral("Arial"));
-    big.setPointSizeF(20.25);
-    Label->setFont(big);
+    Label->setFont(forms::ProgramFont(QStringLiteral("Arial"), 20.25));
     Label->move(forms::TwipsToPixels(1020), forms::TwipsToPixels(435));
     Label->adjustSize();
     RuleBlack = forms::NewRuleLine(this, 1035, 2715, 930, Qt::black);

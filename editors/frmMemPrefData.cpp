@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 bool IsPageNo(int page) { return page >= 1 && page <= MemoryPageCount; }
@@ -55,8 +57,7 @@ frmMemPrefData::frmMemPrefData(QWidget* parent) : QDialog(parent) {
     using platform::forms::TwipsToPixels;
     platform::forms::SetUpFixedDialog(*this, QStringLiteral("frmMemPrefData"), 7005, 3930);
     setWindowTitle(QStringLiteral("Memory Scan Preferences - Data"));
-    QFont small(QStringLiteral("Arial"));
-    small.setPointSizeF(8.25);
+    const QFont small = platform::forms::ProgramFont(QStringLiteral("Arial"), 8.25);
 
     ClblPageNo = new QLabel(this);
     QFont bold = font();
@@ -121,6 +122,8 @@ frmMemPrefData::frmMemPrefData(QWidget* parent) : QDialog(parent) {
         (*b.button)->setGeometry(platform::forms::TwipsRect(b.left, b.top, b.width, 300));
     }
     CcmdEnd->setDefault(true);
+    // The designed size counts the caption and frame; the inside still holds the bottom buttons.
+    setFixedSize(width(), std::max(height(), CcmdEnd->geometry().bottom() + 5));
     connect(CcmdNew, &QPushButton::clicked, this, &frmMemPrefData::NewClick);
     connect(CcmdEdit, &QPushButton::clicked, this, &frmMemPrefData::EditClick);
     connect(CcmdDelete, &QPushButton::clicked, this, &frmMemPrefData::DeleteClick);

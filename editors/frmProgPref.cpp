@@ -39,9 +39,7 @@ constexpr int RowHeight = 270;
 
 QLabel* Heading(QWidget* page, const QString& text, int leftTwips, int topPx) {
     auto* l = new QLabel(text, page);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    l->setFont(f);
+    l->setFont(platform::forms::ProgramFont(QStringLiteral("Arial"), 8.25));
     l->setTextFormat(Qt::PlainText);
     l->adjustSize();
     l->move(TwipsToPixels(leftTwips), topPx);

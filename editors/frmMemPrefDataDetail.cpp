@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QLabel* MakeLabel(const QString& text, QWidget* parent, int left, int top) {
@@ -77,6 +79,8 @@ frmMemPrefDataDetail::frmMemPrefDataDetail(int selectedSlot, const QString& page
     for (QPushButton* b : {CcmdOk, CcmdCancel, CcmdHelp})
         b->setAutoDefault(false);
     CcmdOk->setDefault(true);
+    // The designed size counts the caption and frame; the inside still holds the bottom buttons.
+    setFixedSize(width(), std::max(height(), CcmdOk->geometry().bottom() + 5));
     CcmdCancel->installEventFilter(this);
     connect(CcmdOk, &QPushButton::clicked, this, &frmMemPrefDataDetail::OkClick);
     connect(CcmdCancel, &QPushButton::clicked, this, &QDialog::reject);

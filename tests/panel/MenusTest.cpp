@@ -40,19 +40,6 @@ protected:
             QTest::keyPress(Handle(), key, Qt::ControlModifier);
     }
     void LetGo(Qt::Key key) { QTest::keyRelease(Handle(), key, Qt::ControlModifier); }
-
-    // Message dialogs answered with Cancel instead of OK from now on.
-    void AnswerCancel() {
-        QObject::disconnect(answerer, &QTimer::timeout, nullptr, nullptr);
-        QObject::connect(answerer, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<frmMsgDialog*>(QApplication::activeModalWidget());
-            if (!d || d == answered)
-                return;
-            answered = d;
-            dialogs.push_back(MsgRequest.Text);
-            d->CcmdCancel->click();
-        });
-    }
 };
 
 TEST_F(MenusTest, CtrlSHeldActsOnceUntilReleased) {
@@ -181,7 +168,7 @@ TEST_F(MenusTest, AllClearSendsOnlyAfterOk) {
     EXPECT_EQ(Sent(), (Commands{"AP1", "AA1", "AP0"}));
 
     Mark();
-    AnswerCancel();
+    answerCancel = true;
     f().CmnuOptAllClearMem->trigger();
     f().CmnuOptAllClearSkip->trigger();
     EXPECT_EQ(dialogs.size(), 2u);

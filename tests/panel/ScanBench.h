@@ -1,6 +1,7 @@
 // A started panel with the scan, tune and priority operations installed and an emulated receiver
-// on COM1 at instant wire timing: message dialogs are answered with OK and their texts kept, the
-// status poll is driven by the test itself, and the commands the receiver got are at hand.
+// on COM1 at instant wire timing: message dialogs are answered with OK (or Cancel when asked) and
+// their texts kept, the status poll is driven by the test itself, and the commands the receiver
+// got are at hand.
 #pragma once
 
 #include "PanelBench.h"
@@ -27,7 +28,7 @@ protected:
                 return;
             answered = d;
             dialogs.push_back(MsgRequest.Text);
-            d->CcmdOK->click();
+            (answerCancel ? d->CcmdCancel : d->CcmdOK)->click();
         });
         answerer->start();
     }
@@ -100,5 +101,6 @@ protected:
 
     QTimer* answerer = nullptr;
     QPointer<frmMsgDialog> answered;
+    bool answerCancel = false; // message dialogs answered with Cancel instead of OK
     std::vector<QString> dialogs;
 };

@@ -10,7 +10,6 @@
 #include "link/SharedServices.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
-#include "platform/forms/Twips.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -18,8 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-
-using platform::forms::TwipsToPixels;
 
 namespace {
 

@@ -10,15 +10,12 @@
 #include "panel/CommError.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
-#include "platform/forms/Twips.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-
-using platform::forms::TwipsToPixels;
 
 frmSendProgData::frmSendProgData(QWidget* parent) : BandEntryDialog(parent) {
     setObjectName(QStringLiteral("frmSendProgData"));

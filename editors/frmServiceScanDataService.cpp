@@ -10,7 +10,6 @@
 #include "link/SharedServices.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
-#include "platform/forms/Twips.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -19,8 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <algorithm>
-
-using platform::forms::TwipsToPixels;
 
 frmServiceScanDataService::frmServiceScanDataService(QWidget* parent) : QDialog(parent) {
     platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Hourglass);

@@ -257,3 +257,43 @@ TEST_F(PageWindow, PrintPrintsThePageAsEditedBeforeOk) {
 }
 
 } // namespace
+
+namespace {
+
+// The last row picked from the keyboard: Edit opens that slot; New still proposes the first
+// free slot and offers every free one, the picked row among them.
+TEST_F(PageWindow, EndKeyPicksTheLastRowForEditAndNew) {
+    for (int slot = 1; slot <= 10; ++slot)
+        WorkMemPages[3].Channels[slot] = Ch(140 + slot);
+    Open();
+    window->ClstMemoryChannel->setFocus();
+    QTest::keyClick(window->ClstMemoryChannel, Qt::Key_End);
+    ASSERT_EQ(window->ClstMemoryChannel->currentRow(), 29);
+    const struct {
+        QPushButton* button;
+        const char* shown;
+        int count;
+        bool enabled;
+    } cases[] = {{window->CcmdEdit, "30", 1, false}, {window->CcmdNew, "11", 20, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button->text().toStdString());
+        QString shown;
+        int count = 0;
+        bool enabled = false, offersPicked = false;
+        WhenModal<frmMemPrefDataDetail>([&](frmMemPrefDataDetail& d) {
+            shown = d.CcboDataNo->currentText();
+            count = d.CcboDataNo->count();
+            enabled = d.CcboDataNo->isEnabled();
+            offersPicked = d.CcboDataNo->findText(QStringLiteral("30")) >= 0;
+            d.CcmdCancel->click();
+        });
+        c.button->click();
+        EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(enabled, c.enabled);
+        EXPECT_TRUE(offersPicked);
+        EXPECT_EQ(window->ClstMemoryChannel->currentRow(), 29);
+    }
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include "link/MsgDialog.h"
 #include "link/SharedServices.h"
 #include "link/Types.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -72,31 +73,12 @@ QString GridLabelText(const QString& text) {
     return out;
 }
 
-QFont CourierNew9() {
-    QFont f(QStringLiteral("Courier New"));
-    f.setPointSizeF(9);
-    f.setStyleHint(QFont::TypeWriter);
-    return f;
-}
-
 } // namespace
 
 frmReference::frmReference(MemoryPage& page, QWidget* parent) : QDialog(parent), page_(page) {
-    using platform::forms::DialogFrameHeightPx;
-    using platform::forms::DialogFrameWidthPx;
-    using platform::forms::TwipsToPixels;
-    setObjectName(QStringLiteral("frmReference"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setFixedSize(TwipsToPixels(7050) - DialogFrameWidthPx, TwipsToPixels(4260) - DialogFrameHeightPx);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(9);
-    setFont(arial);
+    platform::forms::SetUpFixedDialog(*this, QStringLiteral("frmReference"), 7050, 4260);
 
-    CpicFrame = new QFrame(this);
-    CpicFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
-    CpicFrame->setAutoFillBackground(true);
-    CpicFrame->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
+    CpicFrame = platform::forms::NewWhiteBoxFrame(this);
     CpicFrame->setGeometry(8, 8, 1 + RowButtonWidth + 1 + RefBaseWidth + 1, RefBaseHeight + 2);
     ClblCorner = new QLabel(CpicFrame);
     ClblCorner->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -128,7 +110,7 @@ frmReference::frmReference(MemoryPage& page, QWidget* parent) : QDialog(parent),
         auto* l1 = new QLabel(CpicScroll);
         auto* l2 = new QLabel(CpicScroll);
         for (QLabel* l : {l1, l2}) {
-            l->setFont(CourierNew9());
+            l->setFont(platform::forms::ProgramFont(QStringLiteral("Courier New"), 9));
             l->setAutoFillBackground(true);
             l->setTextFormat(Qt::PlainText);
             l->installEventFilter(this);

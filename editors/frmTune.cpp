@@ -11,6 +11,7 @@
 #include "link/SharedServices.h"
 #include "panel/Tuning.h"
 #include "panel/frmMain.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 
@@ -30,11 +31,7 @@ namespace forms = platform::forms;
 namespace {
 
 QFont Font(const char* family, double points) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    if (QByteArray(family) == "Courier New")
-        f.setStyleHint(QFont::TypeWriter);
-    return f;
+    return forms::ProgramFont(QString::fromLatin1(family), points);
 }
 
 QLabel* Label(const QString& text, QWidget* parent, int x, int y, int w, double points = 9) {
@@ -47,13 +44,8 @@ QLabel* Label(const QString& text, QWidget* parent, int x, int y, int w, double 
 } // namespace
 
 frmTune::frmTune(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmTune"));
+    forms::SetUpFixedDialog(*this, QStringLiteral("frmTune"), 5880, 5220);
     setWindowTitle(QStringLiteral("Tune"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
-    setFixedSize(forms::TwipsToPixels(5880) - forms::DialogFrameWidthPx,
-                 forms::TwipsToPixels(5220) - forms::DialogFrameHeightPx);
-    setFont(Font("Arial", 9));
 
     CsstTune = new QTabWidget(this);
     CsstTune->setGeometry(8, 8, width() - 16, height() - 52);

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-liberation2
   poppler-utils
+  xvfb xauth x11-utils openbox xdotool
   clang libclang-rt-14-dev
 )
 

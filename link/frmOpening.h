@@ -18,7 +18,7 @@ public:
     void SetMessage(const QString& text);
 
     // How long a shown splash waits for the window system to expose it before it paints anyway.
-    static constexpr int ExposeLimitMs = 1000;
+    static constexpr int ExposeLimitMs = 2000;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -62,10 +62,8 @@ private:
 void frmOpening::SetMessage(const QString& text) {
     ClblMsg->setText(text);
     ClblMsg->adjustSize();
-    if (!isVisible()) {
-        ClblMsg->repaint();
+    if (!isVisible())
         return;
-    }
     // Under a window manager the window is mapped some time after show(); painting before it is
     // exposed puts nothing on the screen.
     WaitUntilExposed();

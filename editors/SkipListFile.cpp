@@ -21,14 +21,16 @@ namespace {
 const QByteArray CrLf = QByteArrayLiteral("\r\n");
 
 // Fields of a comma separated file read one after another across line ends, as the file
-// statements of the receiver's software read them; blank lines hold no field.
+// statements of the receiver's software read them; blank lines hold no field, but a comma
+// always promises one, empty when the line ends after it.
 class FieldReader {
 public:
     explicit FieldReader(const QString& text) : text_(text) {}
 
     std::optional<QString> Next() {
-        SkipBlankLines();
-        if (pos_ >= text_.size())
+        if (!afterComma_)
+            SkipBlankLines();
+        if (pos_ >= text_.size() && !afterComma_)
             return std::nullopt;
         SkipSpaces();
         QString field;
@@ -69,10 +71,12 @@ private:
         }
     }
     void SkipSeparator() {
+        afterComma_ = false;
         if (pos_ >= text_.size())
             return;
         if (text_[pos_] == QLatin1Char(',')) {
             ++pos_;
+            afterComma_ = true;
         } else if (text_[pos_] == QLatin1Char('\r')) {
             ++pos_;
             if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\n'))
@@ -84,6 +88,7 @@ private:
 
     const QString& text_;
     qsizetype pos_ = 0;
+    bool afterComma_ = false;
 };
 
 // One entry from its number and text fields; nullopt when it breaks a rule of the file.

@@ -1,4 +1,4 @@
-// Reads list files whole and maps file failures to the error texts the list files show.
+// Reads the head of list files and maps file failures to the error texts the list files show.
 #include "editors/ListFileErrors.h"
 
 #include <QFile>
@@ -42,16 +42,44 @@ ListFileError SaveError(const QString& path, const SafeWriteResult& result) {
     return result.Failed == SafeWriteResult::Step::Open ? WriteOpenError(path) : WriteError(result.Error);
 }
 
-std::optional<QByteArray> ReadListFile(const QString& path, ListFileError& error) {
+std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, ListFileError& error) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         error = ReadOpenError(path);
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = DeviceIoError;
-        return std::nullopt;
+    ListFileHead head;
+    QByteArray& bytes = head.Bytes;
+    int complete = 0;
+    qsizetype lineStart = 0;
+    qsizetype scanned = 0;
+    char chunk[4096];
+    for (;;) {
+        const qint64 got = file.read(chunk, sizeof chunk);
+        if (got < 0) {
+            error = DeviceIoError;
+            return std::nullopt;
+        }
+        if (got == 0)
+            return head;
+        bytes.append(chunk, static_cast<qsizetype>(got));
+        for (; scanned < bytes.size(); ++scanned) {
+            const char c = bytes.at(scanned);
+            if (c == '\n' && scanned > 0 && bytes.at(scanned - 1) == '\r') {
+                lineStart = scanned + 1; // the LF of a CR LF: the line ended at the CR
+            } else if (c == '\r' || c == '\n') {
+                lineStart = scanned + 1;
+                if (++complete == lines) {
+                    if (c == '\r' && scanned + 1 < bytes.size() && bytes.at(scanned + 1) == '\n')
+                        ++lineStart;
+                    bytes.truncate(lineStart);
+                    return head;
+                }
+            } else if (scanned - lineStart >= ListLineMaxLength) {
+                bytes.truncate(scanned);
+                head.OverLongLine = true;
+                return head;
+            }
+        }
     }
-    return bytes;
 }

@@ -112,6 +112,22 @@ std::optional<SkipFrequency> ParseEntry(const QString& numberText, const QString
     return SkipFrequency{hz, mode};
 }
 
+// The header line and the 100 entry lines; what follows is not read.
+constexpr int SkipFileLineCount = 101;
+
+// Reads and parses the head of the file at path. nullopt with error set when it cannot be read;
+// a line too long to be read makes the file NotValid.
+std::optional<SkipFileRead> ReadSkipFile(const QString& path, SkipListData& out, ListFileError& error) {
+    const std::optional<ListFileHead> head = ReadListFileHead(path, SkipFileLineCount, error);
+    if (!head)
+        return std::nullopt;
+    const SkipFileRead result = ParseSkipFile(head->Bytes, out);
+    // Running out inside an over-long line: that line is what is wrong.
+    if (head->OverLongLine && result == SkipFileRead::PastEnd)
+        return SkipFileRead::NotValid;
+    return result;
+}
+
 void ShowFileError(const ListFileError& error) {
     ShowMsgDialog(ListFileErrorText(error), MsgOK, MsgIconExclamation);
 }
@@ -185,13 +201,13 @@ bool SaveSkipFile(const QString& path) {
 bool LoadSkipFile(const QString& path) {
     DebugPrint(QStringLiteral("LoadSkipFile()"));
     ListFileError error;
-    const std::optional<QByteArray> bytes = ReadListFile(path, error);
-    if (!bytes) {
+    SkipListData list{};
+    const std::optional<SkipFileRead> read = ReadSkipFile(path, list, error);
+    if (!read) {
         ShowFileError(error);
         return false;
     }
-    SkipListData list{};
-    switch (ParseSkipFile(*bytes, list)) {
+    switch (*read) {
     case SkipFileRead::Ok:
         WorkSkipFileName = path;
         WorkSkipList = list;
@@ -217,9 +233,8 @@ bool IsSkipFileChanged(const QString& path) {
     if (!FileExists(path))
         return !IsSkipDataEmpty();
     ListFileError error;
-    const std::optional<QByteArray> bytes = ReadListFile(path, error);
     SkipListData list{};
-    if (!bytes || ParseSkipFile(*bytes, list) != SkipFileRead::Ok)
+    if (ReadSkipFile(path, list, error) != SkipFileRead::Ok)
         return true;
     for (int i = 1; i <= SkipListSize; ++i) {
         const auto k = static_cast<std::size_t>(i);

@@ -5,6 +5,9 @@
 #include <QFileDevice>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 QString ListFileErrorText(const ListFileError& error) {
     return error.Description + QStringLiteral("(") + QString::number(error.Number) + QStringLiteral(")");
 }
@@ -42,9 +45,31 @@ ListFileError SaveError(const QString& path, const SafeWriteResult& result) {
     return result.Failed == SafeWriteResult::Step::Open ? WriteOpenError(path) : WriteError(result.Error);
 }
 
+namespace {
+
+// Opens path for reading without waiting for a writer: a named pipe that nobody writes to would
+// otherwise hold the open for ever. Once it is open, reads wait as usual (such a pipe reads as
+// an empty file).
+bool OpenForReading(QFile& file, const QString& path) {
+    if (QFileInfo(path).isDir())
+        return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 ||
+        !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, ListFileError& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    QFile file;
+    if (!OpenForReading(file, path)) {
         error = ReadOpenError(path);
         return std::nullopt;
     }

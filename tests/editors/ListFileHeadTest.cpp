@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +78,30 @@ TEST_F(ListFileHead, ReadersStopAfterTheLinesTheyNeed) {
     }
     EXPECT_TRUE(SameBank(WorkMemPages, DefaultBank()));
     EXPECT_EQ(WorkSkipList[1].Freq, 162'550'000);
+}
+
+// A named pipe that nobody writes to reads as an empty file, at once.
+TEST_F(ListFileHead, APipeNobodyWritesToReadsAsAnEmptyFile) {
+    const QString path = home.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QString pastEnd = QStringLiteral("Input past end of file(62)");
+    const struct {
+        const char* name;
+        std::function<bool()> read;
+        bool result;
+        std::vector<QString> messages;
+    } cases[] = {
+        {"memory list", [&] { return LoadMemFile(path); }, false, {pastEnd}},
+        {"memory list, compared", [&] { return IsMemFileChanged(path); }, true, {}},
+        {"skip list", [&] { return LoadSkipFile(path); }, false, {pastEnd}},
+        {"skip list, compared", [&] { return IsSkipFileChanged(path); }, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogAnswerer answers;
+        EXPECT_EQ(c.read(), c.result);
+        EXPECT_EQ(answers.texts, c.messages);
+    }
 }
 
 } // namespace

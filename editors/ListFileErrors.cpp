@@ -5,6 +5,7 @@
 #include <QFileDevice>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -47,29 +48,47 @@ ListFileError SaveError(const QString& path, const SafeWriteResult& result) {
 
 namespace {
 
-// Opens path for reading without waiting for a writer: a named pipe that nobody writes to would
-// otherwise hold the open for ever. Once it is open, reads wait as usual (such a pipe reads as
-// an empty file).
-bool OpenForReading(QFile& file, const QString& path) {
-    if (QFileInfo(path).isDir())
-        return false;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const int flags = fcntl(fd, F_GETFL);
-    if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0 ||
-        !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
+// A file open for reading. The open does not wait for a writer: a named pipe that nobody writes
+// to would otherwise hold it for ever. Once it is open, reads wait as usual, and each gives what
+// has arrived (such a pipe reads as an empty file).
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& path) {
+        if (QFileInfo(path).isDir())
+            return;
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const int flags = fd_ < 0 ? -1 : fcntl(fd_, F_GETFL);
+        if (flags < 0 || fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0)
+            Close();
     }
-    return true;
-}
+    ~ReadOnlyFile() { Close(); }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // Bytes read, 0 at the end of the file, -1 on a failure.
+    ssize_t Read(char* into, std::size_t size) {
+        ssize_t got = -1;
+        do
+            got = ::read(fd_, into, size);
+        while (got < 0 && errno == EINTR);
+        return got;
+    }
+
+private:
+    void Close() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    int fd_ = -1;
+};
 
 } // namespace
 
 std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, ListFileError& error) {
-    QFile file;
-    if (!OpenForReading(file, path)) {
+    ReadOnlyFile file(path);
+    if (!file.IsOpen()) {
         error = ReadOpenError(path);
         return std::nullopt;
     }
@@ -80,7 +99,7 @@ std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, Lis
     qsizetype scanned = 0;
     char chunk[4096];
     for (;;) {
-        const qint64 got = file.read(chunk, sizeof chunk);
+        const ssize_t got = file.Read(chunk, sizeof chunk);
         if (got < 0) {
             error = DeviceIoError;
             return std::nullopt;

@@ -15,7 +15,8 @@
 
 class FeedingFifo {
 public:
-    // Writes at most cap bytes; the reader of path sees its end only after that.
+    // Writes at most cap bytes; the reader of path sees its end only after that. With an empty
+    // tail the head is all, and the pipe stays open without more until Finish.
     FeedingFifo(const QString& path, const QByteArray& head, const QByteArray& tail, qint64 cap)
         : path_(QFile::encodeName(path)) {
         oldPipeHandler_ = std::signal(SIGPIPE, SIG_IGN); // writes after the last reader left fail instead
@@ -28,11 +29,13 @@ public:
         if (fd < 0)
             return;
         QByteArray block = head;
-        while (block.size() - head.size() < 65536)
+        while (!tail.isEmpty() && block.size() - head.size() < 65536)
             block += tail;
+        if (tail.isEmpty())
+            idle_ = fd;
         writer_ = std::thread([this, fd, head, block, cap] {
             QByteArray pending = block;
-            while (written_ < cap) {
+            while (written_ < cap && !pending.isEmpty()) {
                 const ssize_t n = write(fd, pending.constData(), static_cast<std::size_t>(pending.size()));
                 if (n < 0 && errno == EINTR)
                     continue;
@@ -43,7 +46,8 @@ public:
                 if (pending.isEmpty())
                     pending = block.mid(head.size());
             }
-            close(fd);
+            if (fd != idle_)
+                close(fd);
         });
     }
     ~FeedingFifo() {
@@ -64,12 +68,16 @@ public:
         keeper_ = -1;
         if (writer_.joinable())
             writer_.join();
+        if (idle_ >= 0)
+            close(idle_);
+        idle_ = -1;
         return written_;
     }
 
 private:
     QByteArray path_;
     int keeper_ = -1;
+    int idle_ = -1; // the write end kept open after the head
     std::thread writer_;
     qint64 written_ = 0;
     void (*oldPipeHandler_)(int) = SIG_DFL;

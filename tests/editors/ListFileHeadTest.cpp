@@ -48,19 +48,21 @@ TEST_F(ListFileHead, ReadersStopAfterTheLinesTheyNeed) {
         const char* name;
         std::function<bool(const QString&)> read;
         QByteArray head;
-        QByteArray tail; // repeated without end
+        QByteArray tail; // repeated without end; none: the pipe stays open after the head
         bool result;
         std::vector<QString> messages;
     } cases[] = {
         {"memory list, lines after it", loadMem, memFile, junkLines, true, {}},
         {"memory list, lines after it, compared", memChanged, memFile, junkLines, false, {}},
         {"memory list, its last line never ends", loadMem, memFile.chopped(2), "x", true, {}},
+        {"memory list, the writer stays after it", loadMem, memFile, "", true, {}},
         {"memory list, a title that never ends", loadMem, memFile.left(memFile.indexOf("\"Page1") + 6), "x", false,
          {NotValidText}},
         {"memory list, a title that never ends, compared", memChanged,
          memFile.left(memFile.indexOf("\"Page1") + 6), "x", true, {}},
         {"skip list, lines after it", loadSkip, skipFile, junkLines, true, {}},
         {"skip list, lines after it, compared", skipChanged, skipFile, junkLines, false, {}},
+        {"skip list, the writer stays after it", loadSkip, skipFile, "", true, {}},
         {"skip list, a frequency that never ends", loadSkip, skipFile.left(skipFile.indexOf("162.55")), "1", false,
          {NotValidText}},
         {"skip list, the header never ends", skipChanged, "\"Tarn Vale", " ", true, {}},

@@ -86,7 +86,8 @@ private:
 
 } // namespace
 
-std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, ListFileError& error) {
+std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, BlankLines blankLines,
+                                             ListFileError& error) {
     ReadOnlyFile file(path);
     if (!file.IsOpen()) {
         error = ReadOpenError(path);
@@ -94,7 +95,9 @@ std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, Lis
     }
     ListFileHead head;
     QByteArray& bytes = head.Bytes;
+    const qsizetype most = static_cast<qsizetype>(lines) * (ListLineMaxLength + 2);
     int complete = 0;
+    bool blank = true; // the line so far holds nothing but blanks
     qsizetype lineStart = 0;
     qsizetype scanned = 0;
     char chunk[4096];
@@ -108,12 +111,18 @@ std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, Lis
             return head;
         bytes.append(chunk, static_cast<qsizetype>(got));
         for (; scanned < bytes.size(); ++scanned) {
+            if (scanned == most) {
+                bytes.truncate(scanned); // blank lines without end
+                return head;
+            }
             const char c = bytes.at(scanned);
             if (c == '\n' && scanned > 0 && bytes.at(scanned - 1) == '\r') {
                 lineStart = scanned + 1; // the LF of a CR LF: the line ended at the CR
             } else if (c == '\r' || c == '\n') {
                 lineStart = scanned + 1;
-                if (++complete == lines) {
+                const bool counted = !blank || blankLines == BlankLines::Count;
+                blank = true;
+                if (counted && ++complete == lines) {
                     if (c == '\r' && scanned + 1 < bytes.size() && bytes.at(scanned + 1) == '\n')
                         ++lineStart;
                     bytes.truncate(lineStart);
@@ -123,6 +132,8 @@ std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, Lis
                 bytes.truncate(scanned);
                 head.OverLongLine = true;
                 return head;
+            } else if (c != ' ' && c != '\t') {
+                blank = false;
             }
         }
     }

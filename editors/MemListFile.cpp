@@ -226,7 +226,7 @@ MemFileResult ParseMemFile(const QByteArray& bytes, MemoryBank& out) {
 
 MemFileResult ReadMemFile(const QString& path, MemoryBank& out) {
     ListFileError error;
-    const std::optional<ListFileHead> head = ReadListFileHead(path, MemFileLineCount, error);
+    const std::optional<ListFileHead> head = ReadListFileHead(path, MemFileLineCount, BlankLines::Count, error);
     if (!head)
         return {MemFileRead::ReadError, error};
     MemFileResult result = ParseMemFile(head->Bytes, out);

@@ -112,13 +112,14 @@ std::optional<SkipFrequency> ParseEntry(const QString& numberText, const QString
     return SkipFrequency{hz, mode};
 }
 
-// The header line and the 100 entry lines; what follows is not read.
+// The header line and the 100 entry lines; what follows is not read. Blank lines, which the
+// reader passes over, are not among them.
 constexpr int SkipFileLineCount = 101;
 
 // Reads and parses the head of the file at path. nullopt with error set when it cannot be read;
 // a line too long to be read makes the file NotValid.
 std::optional<SkipFileRead> ReadSkipFile(const QString& path, SkipListData& out, ListFileError& error) {
-    const std::optional<ListFileHead> head = ReadListFileHead(path, SkipFileLineCount, error);
+    const std::optional<ListFileHead> head = ReadListFileHead(path, SkipFileLineCount, BlankLines::Skip, error);
     if (!head)
         return std::nullopt;
     const SkipFileRead result = ParseSkipFile(head->Bytes, out);

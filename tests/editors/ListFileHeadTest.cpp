@@ -40,6 +40,8 @@ TEST_F(ListFileHead, ReadersStopAfterTheLinesTheyNeed) {
     const QByteArray memFile = FormatMemFile(DefaultBank());
     const QByteArray skipFile = FormatSkipFile(skip);
     const QByteArray junkLines = "garbage,\"x\",1,2,3\r\n";
+    QByteArray spacedSkipFile = skipFile; // blank lines after the header and between entries
+    spacedSkipFile.replace("\r\n0,", "\r\n \r\n\r\n0,");
     const std::function<bool(const QString&)> loadMem = [](const QString& p) { return LoadMemFile(p); };
     const std::function<bool(const QString&)> memChanged = [](const QString& p) { return IsMemFileChanged(p); };
     const std::function<bool(const QString&)> loadSkip = [](const QString& p) { return LoadSkipFile(p); };
@@ -63,6 +65,8 @@ TEST_F(ListFileHead, ReadersStopAfterTheLinesTheyNeed) {
         {"skip list, lines after it", loadSkip, skipFile, junkLines, true, {}},
         {"skip list, lines after it, compared", skipChanged, skipFile, junkLines, false, {}},
         {"skip list, the writer stays after it", loadSkip, skipFile, "", true, {}},
+        {"skip list, blank lines passed over", loadSkip, spacedSkipFile, "\r\n", true, {}},
+        {"skip list, blank lines without end", skipChanged, "\"Tarn Vale Ver1.0 Skip Data\"\r\n", "\r\n", true, {}},
         {"skip list, a frequency that never ends", loadSkip, skipFile.left(skipFile.indexOf("162.55")), "1", false,
          {NotValidText}},
         {"skip list, the header never ends", skipChanged, "\"Tarn Vale", " ", true, {}},

@@ -222,16 +222,21 @@ TEST_F(QuarnAreaControlTest, OtherVersionLoadsOnlyTheFrameworkPart) {
 }
 
 TEST_F(QuarnAreaControlTest, UnparsableStoredStringRaisesError7) {
-    StreamFields f = ScanFields();
-    f.shapeString = "40,-18/1/";
+    // A malformed size, and polygons whose missing point numbers would ask for 96 MB.
+    for (const char* text : {"40,-18/1/", "40,18/3/I;Polygon,4000000,/I;Polygon,4000000,/I;Polygon,4000000,/"}) {
+        SCOPED_TRACE(text);
+        StreamFields f = ScanFields();
+        f.shapeString = text;
+        HRESULT hr = S_OK;
+        ExcepInfo excep;
+        auto c = HostedControl::Create(CLSID_QuarnArea, BuildStream(f), &host_, {}, true, &hr, &excep);
+        EXPECT_EQ(c, nullptr);
+        EXPECT_EQ(hr, AutomationScode(7));
+        EXPECT_EQ(excep.scode, AutomationScode(7));
+        EXPECT_EQ(excep.description, QStringLiteral("ﾒﾓﾘが足りません。"));
+        EXPECT_EQ(excep.helpContext, 0u);
+    }
     HRESULT hr = S_OK;
-    ExcepInfo excep;
-    auto c = HostedControl::Create(CLSID_QuarnArea, BuildStream(f), &host_, {}, true, &hr, &excep);
-    EXPECT_EQ(c, nullptr);
-    EXPECT_EQ(hr, AutomationScode(7));
-    EXPECT_EQ(excep.scode, AutomationScode(7));
-    EXPECT_EQ(excep.description, QStringLiteral("ﾒﾓﾘが足りません。"));
-    EXPECT_EQ(excep.helpContext, 0u);
     // A truncated stream is refused as a read fault, not a crash.
     EXPECT_EQ(HostedControl::Create(CLSID_QuarnArea, BuildStream(ScanFields()).left(30), &host_, {}, true, &hr), nullptr);
     EXPECT_EQ(hr, STG_E_READFAULT);

@@ -13,6 +13,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -532,6 +537,61 @@ TEST_F(QuarnAreaControlTest, AboutBoxAndPropertiesVerb) {
             ASSERT_TRUE(tabs);
             ASSERT_EQ(tabs->count(), 1);
             EXPECT_EQ(tabs->tabText(0), QStringLiteral("ｶｽﾀﾑ"));
+        },
+        [&] { EXPECT_EQ(c->Object()->ShowProperties(&host_), S_OK); });
+}
+
+// A value the control refuses on Apply is shown in the control's words, and the frame stays
+// open on the page; the page's Browse dialog takes a name that does not exist yet and lists
+// every file under "All Files".
+TEST_F(QuarnAreaControlTest, PropertyFrameShowsApplyErrorsAndStaysOpen) {
+    HostedControl* c = Make(BuildStream(ScanFields()), {55, 108}, false);
+    ASSERT_TRUE(c);
+    QTemporaryDir dir;
+    const QString malformed = dir.filePath(QStringLiteral("bad.shp"));
+    QFile f(malformed);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("40,18\n1\nI;Circle,(1,1)\n");
+    f.close();
+    struct Case {
+        QString path, shown;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing.shp")), QStringLiteral("形状ﾌｧｲﾙがｵｰﾌﾟﾝできませんでした。")},
+        {malformed, QStringLiteral("形状ﾌｧｲﾙの構成に誤りがあります。")},
+    };
+    WithModal(
+        [&](QWidget* frame) {
+            auto* file = frame->findChild<QLineEdit*>(QStringLiteral("203"));
+            auto* buttons = frame->findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(file && buttons);
+            for (const Case& k : cases) {
+                SCOPED_TRACE(k.path.toStdString());
+                file->selectAll();
+                QTest::keyClicks(file, k.path);
+                QString shown;
+                QTimer::singleShot(0, [&] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        shown = box->text();
+                        box->close();
+                    }
+                });
+                buttons->button(QDialogButtonBox::Ok)->click();
+                EXPECT_EQ(shown, k.shown);
+                EXPECT_TRUE(frame->isVisible());
+                EXPECT_EQ(Get(c, DISPID_FILENAME).toString(), QStringLiteral("C:\\Design\\Shapes\\Scan.shp"));
+            }
+            QFileDialog::FileMode mode = QFileDialog::Directory;
+            QStringList filters;
+            QTimer::singleShot(0, [&] {
+                if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    mode = dialog->fileMode();
+                    filters = dialog->nameFilters();
+                    dialog->reject();
+                }
+            });
+            frame->findChild<QPushButton*>(QStringLiteral("205"))->click();
+            EXPECT_EQ(mode, QFileDialog::AnyFile);
+            EXPECT_TRUE(filters.contains(QStringLiteral("All Files (*)"))) << filters.join(';').toStdString();
         },
         [&] { EXPECT_EQ(c->Object()->ShowProperties(&host_), S_OK); });
 }

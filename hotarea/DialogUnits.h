@@ -1,5 +1,6 @@
 // Dialog units to pixels for a dialog font: x in quarters of the average character width,
-// y in eighths of the character height.
+// y in eighths of the character height. The average is taken over the letters, as dialogs
+// were laid out: a font's own average width is often well below what its texts need.
 #pragma once
 
 #include <QFont>
@@ -12,7 +13,8 @@ class DialogUnits {
 public:
     explicit DialogUnits(const QFont& font) {
         const QFontMetrics fm(font);
-        baseX_ = fm.averageCharWidth();
+        const int letters = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        baseX_ = (letters / 26 + 1) / 2;
         baseY_ = fm.height();
     }
     int X(int du) const { return du * baseX_ / 4; }

@@ -9,6 +9,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdlib>
+
 #define QUARN_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace quarn {
@@ -27,10 +29,16 @@ public:
 };
 [[maybe_unused]] CQuarnAreaApp theApp;
 
+// The name the library was loaded by may be relative to the loader's folder at that moment;
+// the store keeps the absolute, canonical path so the class loads from anywhere.
 QString LibraryPath() {
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&LibraryPath), &info) == 0 || !info.dli_fname) return {};
-    return QString::fromLocal8Bit(info.dli_fname);
+    char* resolved = realpath(info.dli_fname, nullptr);
+    if (!resolved) return QString::fromLocal8Bit(info.dli_fname);
+    const QString path = QString::fromLocal8Bit(resolved);
+    std::free(resolved);
+    return path;
 }
 
 // A static class factory: counting references does not delete it.

@@ -8,6 +8,8 @@
 #include "hotarea/StringTable.h"
 #include "hotarea/TypeLibrary.h"
 
+#include "platform/forms/CommonDialog.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -106,12 +108,16 @@ void CQuarnAreaPropPage::CreateControls(QWidget* page) {
 }
 
 void CQuarnAreaPropPage::BrowseShapeFile(QLineEdit* target) {
-    // No owner window, as the page always opened it.
-    QFileDialog dialog(nullptr, QString(), QStringLiteral("*.shp"),
-                       QStringLiteral("Shape Files (*.shp);;All Files (*.*)"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QStringLiteral("shp"));
+    // No owner window, as the page always opened it. Hidden read-only box and overwrite prompt
+    // only: the name need not exist, and "*.*" shows every file, those without a dot too.
+    QFileDialog dialog(nullptr);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setNameFilters(platform::forms::QtNameFilters(
+        QStringLiteral("Shape Files (*.shp)|*.shp|All Files (*.*)|*.*")));
+    dialog.setDefaultSuffix(QStringLiteral("shp"));
+    dialog.selectFile(QStringLiteral("*.shp"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     target->setText(dialog.selectedFiles().front());
     SetDirty();

@@ -35,6 +35,10 @@ struct ShapeData {
 // Zero-filled blocks for records. A block larger than kMaxShapeBlock cannot be had, as on the
 // 32-bit platform the format was made for; null on failure.
 constexpr std::size_t kMaxShapeBlock = 64u << 20;
+// All blocks of one record together (the item table and every point block, an empty block
+// counted as one entry) stay within kMaxShapeBytes; a text that asks for more is out of memory.
+// A point number a text leaves out still takes room, so this bounds what a short text can cost.
+constexpr std::size_t kMaxShapeBytes = 4u << 20;
 void* AllocShapeBlock(std::size_t count, std::size_t size);
 void FreeShapeBlock(void* block);
 

@@ -29,13 +29,22 @@ public:
     virtual bool Next(std::string& line) = 0;
 };
 
+// Cuts lines as NextShapeToken does, walking an offset so a long text is not copied per line.
 class StringLines : public LineSource {
 public:
-    explicit StringLines(std::string text) : rest_(std::move(text)) {}
-    bool Next(std::string& line) override { return NextShapeToken(line, rest_); }
+    explicit StringLines(std::string text) : text_(std::move(text)) {}
+    bool Next(std::string& line) override {
+        if (at_ >= text_.size()) return false;
+        const std::size_t slash = text_.find('/', at_);
+        const std::size_t end = slash == std::string::npos ? text_.size() : slash;
+        line.assign(text_, at_, end - at_);
+        at_ = slash == std::string::npos ? text_.size() : slash + 1;
+        return true;
+    }
 
 private:
-    std::string rest_;
+    std::string text_;
+    std::size_t at_ = 0;
 };
 
 class FileLines : public LineSource {
@@ -98,6 +107,38 @@ std::int64_t ReadCount(const std::string& line) {
     return negative ? -v : v;
 }
 
+constexpr std::string_view kPairCharacters = "0123456789(), \n";
+
+// The first position from which every character to the end may stand in a pair: a pair read
+// from an earlier position fails. Found once per line, so reading n points stays linear.
+std::size_t PairsAllowedFrom(std::string_view text) {
+    const std::size_t bad = text.find_last_not_of(kPairCharacters);
+    return bad == std::string_view::npos ? 0 : bad + 1;
+}
+
+// Pair reading once the characters are known to be allowed.
+std::size_t ReadPair(std::string_view text, std::size_t pos, std::int32_t& first, std::int32_t& second,
+                     bool& ok) {
+    first = 0;
+    second = 0;
+    ok = true;
+    std::int32_t* outs[2] = {&first, &second};
+    for (std::int32_t* out : outs) {
+        while (pos < text.size() && !IsDigit(text[pos])) ++pos;
+        if (pos >= text.size()) break;
+        const auto after = ParseNumber(text, pos, *out);
+        if (!after) {
+            ok = false;
+            return pos;
+        }
+        pos = *after;
+    }
+    return std::min(pos, text.size());
+}
+
+// Room a block of n entries takes from the record's budget.
+std::size_t BlockBytes(std::size_t n, std::size_t size) { return (n == 0 ? 1 : n) * size; }
+
 enum class Mode { String, File };
 
 // The whole grammar; the result is kShapeOk or the file reader's code (the string reader
@@ -111,6 +152,8 @@ int ParseLines(LineSource& lines, Mode mode, ShapeData& record) {
     if (!lines.Next(line)) line.clear();
     const std::int64_t count = ReadCount(line);
     if (count < 0) return kShapeOutOfMemory;
+    std::size_t used = BlockBytes(static_cast<std::size_t>(count), sizeof(ShapeItem));
+    if (used > kMaxShapeBytes) return kShapeOutOfMemory;
     parsed.itemCount = static_cast<std::int32_t>(count);
     parsed.items = static_cast<ShapeItem*>(AllocShapeBlock(static_cast<std::size_t>(count), sizeof(ShapeItem)));
     if (!parsed.items) return kShapeOutOfMemory;
@@ -140,16 +183,20 @@ int ParseLines(LineSource& lines, Mode mode, ShapeData& record) {
             if (!after) return fail(kShapeMalformed);
             pos = *after;
         }
+        used += BlockBytes(static_cast<std::size_t>(n), sizeof(ShapePoint));
+        if (used > kMaxShapeBytes) return fail(kShapeOutOfMemory);
         ShapeItem& item = parsed.items[filled];
         item.points = static_cast<ShapePoint*>(AllocShapeBlock(static_cast<std::size_t>(n), sizeof(ShapePoint)));
         if (!item.points) return fail(kShapeOutOfMemory);
         item.pointCount = n;
         item.type = ellipse ? (solid ? FilledEllipse : HollowEllipse) : (solid ? FilledPolygon : HollowPolygon);
         ++filled;
+        const std::size_t allowedFrom = PairsAllowedFrom(line);
         for (std::int32_t p = 0; p < n; ++p) {
-            const auto after = ParsePoint(line, pos, item.points[p]);
-            if (!after) return fail(kShapeMalformed);
-            pos = *after;
+            if (pos < allowedFrom) return fail(kShapeMalformed);
+            bool ok = false;
+            pos = ReadPair(line, pos, item.points[p].x, item.points[p].y, ok);
+            if (!ok) return fail(kShapeMalformed);
         }
     }
     FreeShape(record);
@@ -175,20 +222,11 @@ std::optional<std::size_t> ParseNumber(std::string_view text, std::size_t pos, s
 
 std::optional<std::size_t> ParseSize(std::string_view text, std::size_t pos, std::int32_t& width,
                                      std::int32_t& height) {
-    static constexpr std::string_view kAllowed = "0123456789(), \n";
-    for (std::size_t i = pos; i < text.size(); ++i)
-        if (kAllowed.find(text[i]) == std::string_view::npos) return std::nullopt;
-    width = 0;
-    height = 0;
-    std::int32_t* outs[2] = {&width, &height};
-    for (std::int32_t* out : outs) {
-        while (pos < text.size() && !IsDigit(text[pos])) ++pos;
-        if (pos >= text.size()) break;
-        const auto after = ParseNumber(text, pos, *out);
-        if (!after) return std::nullopt;
-        pos = *after;
-    }
-    return std::min(pos, text.size());
+    if (pos < PairsAllowedFrom(text)) return std::nullopt;
+    bool ok = false;
+    const std::size_t after = ReadPair(text, pos, width, height, ok);
+    if (!ok) return std::nullopt;
+    return after;
 }
 
 std::optional<std::size_t> ParsePoint(std::string_view text, std::size_t pos, ShapePoint& point) {

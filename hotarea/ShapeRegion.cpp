@@ -92,8 +92,41 @@ QRegion EllipseRegion(int left, int top, int right, int bottom) {
     return region;
 }
 
+namespace {
+
+std::int64_t ClampRow(std::int32_t y) {
+    return std::clamp<std::int64_t>(y, kRegionClip.top(), std::int64_t(kRegionClip.top()) + kRegionClip.height());
+}
+
+} // namespace
+
+std::int64_t RegionRectBound(const ShapeData& shape) {
+    // A row of a polygon holds at most half as many spans as edges cross it, so its rows times
+    // spans are at most half the rows all its edges cross; an ellipse has one span per row.
+    // Joining or cutting regions adds no more spans to a row than the items bring.
+    std::int64_t bound = 0;
+    for (std::int32_t i = 0; i < shape.itemCount; ++i) {
+        const ShapeItem& item = shape.items[i];
+        const bool ellipse = item.type == FilledEllipse || item.type == HollowEllipse;
+        if (ellipse) {
+            if (item.pointCount >= 4)
+                bound += std::abs(ClampRow(item.points[2].y) - ClampRow(item.points[0].y));
+        } else if (item.pointCount > 0) {
+            std::int64_t crossed = 0;
+            for (std::int32_t p = 0; p < item.pointCount; ++p) {
+                const ShapePoint& a = item.points[p];
+                const ShapePoint& b = item.points[(p + 1) % item.pointCount];
+                crossed += std::abs(ClampRow(b.y) - ClampRow(a.y));
+            }
+            bound += crossed / 2 + 1;
+        }
+    }
+    return bound;
+}
+
 bool MakeShapeRegion(const ShapeData& shape, QRegion& out) {
     if (shape.itemCount <= 0 || !shape.items) return false;
+    if (RegionRectBound(shape) > kMaxRegionRects) return false;
     QRegion acc;
     for (std::int32_t i = 0; i < shape.itemCount; ++i) {
         const ShapeItem& item = shape.items[i];

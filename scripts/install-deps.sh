@@ -9,6 +9,7 @@ packages=(
   libshp-dev
   libgtest-dev libgmock-dev
   fonts-liberation2
+  fonts-vlgothic
   poppler-utils
   xvfb xauth x11-utils openbox xdotool
   clang libclang-rt-14-dev

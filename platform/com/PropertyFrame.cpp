@@ -20,19 +20,26 @@ PropertyFrame::PropertyFrame(QWidget* owner, const QString& caption, IUnknown* o
         PageInfo info;
         page->GetPageInfo(&info);
         page->SetObjects({object});
+        // The page lays out its own controls at a fixed size; the holder takes that size,
+        // and with it the tabs and the frame.
         auto* holder = new QWidget;
+        auto* holderLayout = new QVBoxLayout(holder);
         page->Activate(holder);
+        if (QWidget* w = page->PageWidget()) holderLayout->addWidget(w);
         tabs_->addTab(holder, info.title);
         pages_.push_back(page);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                          QDialogButtonBox::Apply, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, [this] { ApplyAll(); accept(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        if (ApplyAll()) accept();
+    });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this, [this] { ApplyAll(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 PropertyFrame::~PropertyFrame() {
@@ -44,9 +51,16 @@ PropertyFrame::~PropertyFrame() {
     pages_.clear();
 }
 
-void PropertyFrame::ApplyAll() {
-    for (auto& page : pages_)
-        if (page->IsPageDirty() == S_OK) page->Apply();
+bool PropertyFrame::ApplyAll() {
+    for (int i = 0; i < PageCount(); ++i) {
+        IPropertyPage* page = Page(i);
+        if (page->IsPageDirty() == S_OK && Failed(page->Apply())) {
+            // The page has shown why; it stays in front for the user to mend.
+            tabs_->setCurrentIndex(i);
+            return false;
+        }
+    }
+    return true;
 }
 
 HRESULT ShowPropertyFrame(QWidget* owner, const QString& caption, IUnknown* object,

@@ -20,8 +20,9 @@ public:
 
     int PageCount() const { return static_cast<int>(pages_.size()); }
     IPropertyPage* Page(int i) const { return pages_[static_cast<size_t>(i)].Get(); }
-    // Apply on every page with changes.
-    void ApplyAll();
+    // Apply on every page with changes, in order, stopping at a page whose Apply fails (that
+    // page is shown); true when all succeeded.
+    bool ApplyAll();
 
 private:
     QTabWidget* tabs_;

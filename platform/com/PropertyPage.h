@@ -31,7 +31,9 @@ public:
     virtual HRESULT Deactivate() = 0;
     // S_OK when the page holds changes not yet applied.
     virtual HRESULT IsPageDirty() = 0;
-    // Writes the page's values into the objects' properties.
+    // Writes the page's values into the objects' properties. A value an object refuses is
+    // shown to the user as the object raised it; the page then stays dirty and the failure
+    // is returned.
     virtual HRESULT Apply() = 0;
 };
 

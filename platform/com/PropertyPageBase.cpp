@@ -1,6 +1,8 @@
 // The property page base: objects, bindings, apply.
 #include "platform/com/PropertyPageBase.h"
 
+#include <QMessageBox>
+
 namespace platform::com {
 
 PropertyPageBase::PropertyPageBase(const Clsid& clsid, PageInfo info, std::atomic<long>& moduleObjects)
@@ -63,7 +65,6 @@ HRESULT PropertyPageBase::Deactivate() {
 }
 
 HRESULT PropertyPageBase::Apply() {
-    HRESULT result = S_OK;
     for (const Binding& b : bindings_) {
         const QVariant v = b.write();
         for (auto& o : objects_) {
@@ -71,11 +72,25 @@ HRESULT PropertyPageBase::Apply() {
             QVariant current;
             // Unchanged values are not written back, so a refused property is not set again.
             if (Succeeded(GetProperty(o.Get(), b.id, &current)) && current == v) continue;
-            if (const HRESULT hr = PutProperty(o.Get(), b.id, v, &excep); Failed(hr)) result = hr;
+            if (const HRESULT hr = PutProperty(o.Get(), b.id, v, &excep); Failed(hr)) {
+                // The object's own words; the page keeps its changes for another try.
+                ReportApplyError(hr, excep);
+                return hr;
+            }
         }
     }
     dirty_ = false;
-    return result;
+    return S_OK;
+}
+
+void PropertyPageBase::ReportApplyError(HRESULT hr, const ExcepInfo& excep) {
+    const QString text = !excep.description.isEmpty()
+                             ? excep.description
+                             : QStringLiteral("Error 0x%1").arg(static_cast<std::uint32_t>(hr), 8, 16, QLatin1Char('0'));
+    QWidget* owner = page_ ? page_->window() : nullptr;
+    QMessageBox box(QMessageBox::Warning, owner ? owner->windowTitle() : QString(), text, QMessageBox::Ok, owner);
+    box.setObjectName(QStringLiteral("PropertyPageError"));
+    box.exec();
 }
 
 void PropertyPageBase::Bind(DispId id, std::function<void(const QVariant&)> read,

@@ -43,6 +43,9 @@ protected:
     QVariant ObjectProperty(DispId id) const;
 
 private:
+    // Shows a failed write as the object raised it, over the page.
+    void ReportApplyError(HRESULT hr, const ExcepInfo& excep);
+
     struct Binding {
         DispId id;
         std::function<void(const QVariant&)> read;

@@ -13,6 +13,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -222,16 +227,21 @@ TEST_F(QuarnAreaControlTest, OtherVersionLoadsOnlyTheFrameworkPart) {
 }
 
 TEST_F(QuarnAreaControlTest, UnparsableStoredStringRaisesError7) {
-    StreamFields f = ScanFields();
-    f.shapeString = "40,-18/1/";
+    // A malformed size, and polygons whose missing point numbers would ask for 96 MB.
+    for (const char* text : {"40,-18/1/", "40,18/3/I;Polygon,4000000,/I;Polygon,4000000,/I;Polygon,4000000,/"}) {
+        SCOPED_TRACE(text);
+        StreamFields f = ScanFields();
+        f.shapeString = text;
+        HRESULT hr = S_OK;
+        ExcepInfo excep;
+        auto c = HostedControl::Create(CLSID_QuarnArea, BuildStream(f), &host_, {}, true, &hr, &excep);
+        EXPECT_EQ(c, nullptr);
+        EXPECT_EQ(hr, AutomationScode(7));
+        EXPECT_EQ(excep.scode, AutomationScode(7));
+        EXPECT_EQ(excep.description, QStringLiteral("ﾒﾓﾘが足りません。"));
+        EXPECT_EQ(excep.helpContext, 0u);
+    }
     HRESULT hr = S_OK;
-    ExcepInfo excep;
-    auto c = HostedControl::Create(CLSID_QuarnArea, BuildStream(f), &host_, {}, true, &hr, &excep);
-    EXPECT_EQ(c, nullptr);
-    EXPECT_EQ(hr, AutomationScode(7));
-    EXPECT_EQ(excep.scode, AutomationScode(7));
-    EXPECT_EQ(excep.description, QStringLiteral("ﾒﾓﾘが足りません。"));
-    EXPECT_EQ(excep.helpContext, 0u);
     // A truncated stream is refused as a read fault, not a crash.
     EXPECT_EQ(HostedControl::Create(CLSID_QuarnArea, BuildStream(ScanFields()).left(30), &host_, {}, true, &hr), nullptr);
     EXPECT_EQ(hr, STG_E_READFAULT);
@@ -527,6 +537,61 @@ TEST_F(QuarnAreaControlTest, AboutBoxAndPropertiesVerb) {
             ASSERT_TRUE(tabs);
             ASSERT_EQ(tabs->count(), 1);
             EXPECT_EQ(tabs->tabText(0), QStringLiteral("ｶｽﾀﾑ"));
+        },
+        [&] { EXPECT_EQ(c->Object()->ShowProperties(&host_), S_OK); });
+}
+
+// A value the control refuses on Apply is shown in the control's words, and the frame stays
+// open on the page; the page's Browse dialog takes a name that does not exist yet and lists
+// every file under "All Files".
+TEST_F(QuarnAreaControlTest, PropertyFrameShowsApplyErrorsAndStaysOpen) {
+    HostedControl* c = Make(BuildStream(ScanFields()), {55, 108}, false);
+    ASSERT_TRUE(c);
+    QTemporaryDir dir;
+    const QString malformed = dir.filePath(QStringLiteral("bad.shp"));
+    QFile f(malformed);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("40,18\n1\nI;Circle,(1,1)\n");
+    f.close();
+    struct Case {
+        QString path, shown;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("missing.shp")), QStringLiteral("形状ﾌｧｲﾙがｵｰﾌﾟﾝできませんでした。")},
+        {malformed, QStringLiteral("形状ﾌｧｲﾙの構成に誤りがあります。")},
+    };
+    WithModal(
+        [&](QWidget* frame) {
+            auto* file = frame->findChild<QLineEdit*>(QStringLiteral("203"));
+            auto* buttons = frame->findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(file && buttons);
+            for (const Case& k : cases) {
+                SCOPED_TRACE(k.path.toStdString());
+                file->selectAll();
+                QTest::keyClicks(file, k.path);
+                QString shown;
+                QTimer::singleShot(0, [&] {
+                    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                        shown = box->text();
+                        box->close();
+                    }
+                });
+                buttons->button(QDialogButtonBox::Ok)->click();
+                EXPECT_EQ(shown, k.shown);
+                EXPECT_TRUE(frame->isVisible());
+                EXPECT_EQ(Get(c, DISPID_FILENAME).toString(), QStringLiteral("C:\\Design\\Shapes\\Scan.shp"));
+            }
+            QFileDialog::FileMode mode = QFileDialog::Directory;
+            QStringList filters;
+            QTimer::singleShot(0, [&] {
+                if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    mode = dialog->fileMode();
+                    filters = dialog->nameFilters();
+                    dialog->reject();
+                }
+            });
+            frame->findChild<QPushButton*>(QStringLiteral("205"))->click();
+            EXPECT_EQ(mode, QFileDialog::AnyFile);
+            EXPECT_TRUE(filters.contains(QStringLiteral("All Files (*)"))) << filters.join(';').toStdString();
         },
         [&] { EXPECT_EQ(c->Object()->ShowProperties(&host_), S_OK); });
 }

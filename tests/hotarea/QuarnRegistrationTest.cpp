@@ -6,6 +6,7 @@
 #include "platform/com/RegistryStore.h"
 
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,30 @@ TEST_F(QuarnRegistrationTest, FailureCodesNameTheFirstFailingStep) {
     ASSERT_EQ(TempRegistry::Register(), S_OK);
     SetRegistryWriteFailurePrefix(QStringLiteral("CLSID\\"));
     EXPECT_EQ(TempRegistry::Unregister(), SELFREG_E_CLASS);
+}
+
+// Registered by a relative name through a link, as "regserver ./libQUARN32.so" in some folder
+// does: the store must name the library itself, so it loads whatever folder the host runs in.
+TEST_F(QuarnRegistrationTest, RelativeRegistrationStoresTheCanonicalPath) {
+    const QString folder = registry_.Folder();
+    ASSERT_TRUE(QFile::link(QStringLiteral(QUARN32_PATH), folder + QStringLiteral("/libQUARN32.so")));
+    QProcess regserver;
+    regserver.setWorkingDirectory(folder);
+    regserver.start(QStringLiteral(REGSERVER_PATH), {QStringLiteral("./libQUARN32.so")});
+    ASSERT_TRUE(regserver.waitForFinished(30000));
+    ASSERT_EQ(regserver.exitCode(), 0) << regserver.readAllStandardError().toStdString();
+
+    const QString library = QFileInfo(QStringLiteral(QUARN32_PATH)).canonicalFilePath();
+    RegistryStore store(registry_.Path());
+    ASSERT_TRUE(store.Load());
+    const QString control = QStringLiteral("CLSID\\{4F2B71C0-6E19-11D0-8A35-00608C5D2E47}");
+    EXPECT_EQ(store.Value(control + QStringLiteral("\\InprocServer32")), library);
+    EXPECT_EQ(store.Value(control + QStringLiteral("\\ToolboxBitmap32")), library + QStringLiteral(", 1"));
+    EXPECT_EQ(store.Value(QStringLiteral("CLSID\\{4F2B71C4-6E19-11D0-8A35-00608C5D2E47}\\InprocServer32")),
+              library);
+    TypeLibRegistration lib;
+    ASSERT_EQ(LoadRegTypeLib(LIBID_QuarnLib, 1, 0, 0x411, &lib), S_OK);
+    EXPECT_EQ(lib.path, library);
 }
 
 TEST_F(QuarnRegistrationTest, UnwritableStoreFailsAtTheTypeLibrary) {

@@ -109,6 +109,49 @@ TEST(ShapeParserTest, TokensSplitAtSlash) {
     EXPECT_EQ(lines, (std::vector<std::string>{"a"}));
 }
 
+// Point numbers a text leaves out read as 0, so a few bytes can ask for millions of points:
+// the whole shape, not each block alone, must stay within what a shape may hold.
+std::string Polygons(int items, int points) {
+    std::string text = "40,18/" + std::to_string(items) + "/";
+    for (int i = 0; i < items; ++i) text += "I;Polygon," + std::to_string(points) + ",/";
+    return text;
+}
+
+TEST(ShapeParserTest, WholeShapeIsBoundedNotEachBlock) {
+    struct Case {
+        int items, points;
+        bool ok;
+    } cases[] = {
+        {1, 400000, true},    // 3.2 MB of points in one block
+        {3, 400000, false},   // each block as small, together too much
+        {24, 1000000, false}, // a few hundred bytes asking for 192 MB
+        {1, 600000, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.items << " x " << c.points);
+        const int before = LiveShapeBlocks();
+        ShapeData r;
+        EXPECT_EQ(ParseShapeString(r, QString::fromLatin1(Polygons(c.items, c.points).c_str())), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(r.itemCount, c.items);
+            EXPECT_EQ(r.items[0].pointCount, c.points);
+        }
+        FreeShape(r);
+        EXPECT_EQ(LiveShapeBlocks(), before);
+    }
+}
+
+TEST(ShapeParserTest, ManyEmptyPolygonsAreBoundedToo) {
+    // Each item takes a table entry and a block even without points.
+    const int items = 200000;
+    ShapeData r;
+    EXPECT_FALSE(ParseShapeString(r, QString::fromLatin1(Polygons(items, 0).c_str())));
+    EXPECT_EQ(r.items, nullptr);
+    EXPECT_TRUE(ParseShapeString(r, QString::fromLatin1(Polygons(items / 2, 0).c_str())));
+    EXPECT_EQ(r.itemCount, items / 2);
+    FreeShape(r);
+}
+
 class ShapeFileTest : public ::testing::Test {
 protected:
     QString Write(const char* name, const QByteArray& bytes) {
@@ -144,6 +187,16 @@ TEST_F(ShapeFileTest, FileCodes) {
         EXPECT_EQ(ParseShapeFile(path, r), c.code);
         FreeShape(r);
     }
+}
+
+TEST_F(ShapeFileTest, OverLargeShapeFileIsOutOfMemory) {
+    auto lines = [](int items) { return QByteArray::fromStdString(Polygons(items, 400000)).replace('/', '\n'); };
+    ShapeData r;
+    EXPECT_EQ(ParseShapeFile(Write("big.shp", lines(3)), r), kShapeOutOfMemory);
+    EXPECT_EQ(r.items, nullptr);
+    EXPECT_EQ(ParseShapeFile(Write("one.shp", lines(1)), r), kShapeOk);
+    EXPECT_EQ(r.itemCount, 1);
+    FreeShape(r);
 }
 
 TEST_F(ShapeFileTest, MissingAndReadOnlyFilesCannotBeOpened) {

@@ -106,6 +106,31 @@ TEST(ShapeRegionTest, HugeCoordinatesStayCheap) {
     EXPECT_TRUE(r.boundingRect().width() <= kRegionClip.width());
 }
 
+// A hundred slanted stripes, two pixels wide and height rows tall, in one polygon: each row
+// holds a span per stripe and no two rows are alike.
+std::string Stripes(int height) {
+    std::string text = "40,18/1/I;Polygon,400,";
+    for (int t = 0; t < 100; ++t) {
+        const int x = 4 * t;
+        for (const auto& [px, py] : {std::pair{x, 0}, {x + height, height}, {x + height + 2, height}, {x + 2, 0}})
+            text += "(" + std::to_string(px) + "," + std::to_string(py) + "),";
+    }
+    text.pop_back();
+    return text;
+}
+
+TEST(ShapeRegionTest, RegionOfAFewKilobytesStaysBounded) {
+    // 5 KB of text whose region would hold 800,000 rectangles.
+    bool ok = true;
+    const QRegion tall = RegionOf(Stripes(8000).c_str(), &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(tall.isEmpty());
+    // A tenth as tall is an ordinary region, built in full.
+    const QRegion shorter = RegionOf(Stripes(800).c_str(), &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(shorter.rectCount(), 100 * 800);
+}
+
 TEST(ShapeRegionTest, FrameIsTheOnePixelBorder) {
     EXPECT_EQ(FrameOfRegion(QRegion(0, 0, 4, 3)), QRegion(0, 0, 4, 3).subtracted(QRegion(1, 1, 2, 1)));
 }

@@ -1,6 +1,7 @@
 // Reading a reference table: the dialog, the temporary copy and the record-by-record read.
 #include "editors/RefTableLoader.h"
 
+#include "editors/RefTableCopy.h"
 #include "editors/frmReference.h"
 #include "link/Cp1252.h"
 #include "link/FreqEntry.h"
@@ -134,12 +135,12 @@ bool CopyReferenceFile(const QString& path) {
     SetScreenPointer(ScreenPointer::Hourglass);
     const QString target = RefTempFileName();
     QFile::remove(target);
-    QFile source(path);
-    const bool ok = source.copy(target);
+    QString why;
+    const bool ok = CopyRegularFile(path, target, why);
     SetScreenPointer(ScreenPointer::Default);
     if (!ok) {
         // The file error numbers of the copy, in the run-time error's form.
-        ShowMsgDialog(ErrorText(75, QStringLiteral("Path/File access error: ") + source.errorString()),
+        ShowMsgDialog(ErrorText(75, QStringLiteral("Path/File access error: ") + why),
                       MsgOK, MsgIconExclamation);
         return false;
     }

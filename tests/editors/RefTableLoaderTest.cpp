@@ -1,6 +1,7 @@
 // Reading reference tables: the columns, Null fields, the row limit, every failure's one message,
 // and the Reference button's sequence with its temporary copy.
 #include "CapturedStderr.h"
+#include "FeedingFifo.h"
 #include "RefTableBuilder.h"
 #include "SkipDialogs.h"
 
@@ -13,6 +14,8 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace {
 
@@ -138,8 +141,8 @@ TEST_F(RefLoaderTest, EachFailureGivesOneMessageAndLeavesTheTable) {
     EXPECT_TRUE(noFolder.Message.endsWith(QStringLiteral("(3044)"))) << noFolder.Message.toStdString();
 }
 
-// The Reference button: the picked file is read through its copy, the window opens on the page,
-// and the copy is gone afterwards, also when the table is refused.
+// The Reference button: the picked file (or the file a link names) is read through its copy, the
+// window opens on the page, and the copy is gone afterwards, also when the table is refused.
 TEST_F(RefLoaderTest, ReferenceButtonReadsThroughATemporaryCopyAndRemovesIt) {
     qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
     ASSERT_TRUE(WriteRefTable(Path("good.dbf"), {}, NumberedRefRows(3)));
@@ -147,7 +150,8 @@ TEST_F(RefLoaderTest, ReferenceButtonReadsThroughATemporaryCopyAndRemovesIt) {
     struct Case {
         const char* file;
         bool shown;
-    } cases[] = {{"good.dbf", true}, {"bad.dbf", false}};
+    } cases[] = {{"good.dbf", true}, {"bad.dbf", false}, {"link.dbf", true}};
+    ASSERT_TRUE(QFile::link(Path("good.dbf"), Path("link.dbf")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         DialogAnswerer answers;
@@ -172,11 +176,36 @@ TEST_F(RefLoaderTest, ReferenceButtonReadsThroughATemporaryCopyAndRemovesIt) {
         if (c.shown) {
             EXPECT_EQ(RefCount, 3);
             EXPECT_EQ(RefFileName, Path(c.file));
-            EXPECT_EQ(caption, QStringLiteral("References") + QString(55, QLatin1Char(' ')) + QStringLiteral("good.dbf"));
+            EXPECT_EQ(caption, QStringLiteral("References") + QString(55, QLatin1Char(' ')) + QLatin1String(c.file));
         } else {
             ASSERT_EQ(answers.texts.size(), 1u);
             EXPECT_EQ(answers.texts[0], QStringLiteral("Cannot load file.\r\nNot a valid file."));
         }
+    }
+}
+
+// A picked device, pipe or folder is refused at once with the copy's one message, and neither
+// the program folder nor the Reference folder keeps anything of it.
+TEST_F(RefLoaderTest, CopyRefusesWhatIsNotARegularFileAtOnce) {
+    const QString idle = Path("idle.dbf"); // nobody ever writes to it
+    ASSERT_EQ(mkfifo(QFile::encodeName(idle).constData(), 0600), 0);
+    FeedingFifo endless(Path("endless.dbf"), QByteArray(32, '\x03'), QByteArray(512, 'x'),
+                        std::numeric_limits<qint64>::max());
+    ASSERT_TRUE(endless.Ready());
+    ASSERT_TRUE(QDir(Path("")).mkdir(QStringLiteral("folder.dbf")));
+    const QDir::Filters everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    const QStringList programFolder = QDir(AppPath).entryList(everything);
+    const QStringList referenceFolder = QDir(Path("")).entryList(everything);
+    const QString picked[] = {QStringLiteral("/dev/zero"), idle, Path("endless.dbf"), Path("folder.dbf")};
+    for (const QString& path : picked) {
+        SCOPED_TRACE(path.toStdString());
+        DialogAnswerer answers;
+        EXPECT_FALSE(CopyReferenceFile(path));
+        const QString message =
+            QStringLiteral("Path/File access error: Cannot open %1 for input(75)").arg(path);
+        EXPECT_EQ(answers.texts, std::vector<QString>{message});
+        EXPECT_EQ(QDir(AppPath).entryList(everything), programFolder);
+        EXPECT_EQ(QDir(Path("")).entryList(everything), referenceFolder);
     }
 }
 

@@ -3,11 +3,13 @@
 
 #include "link/Debug.h"
 #include "link/Globals.h"
+#include "platform/forms/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -99,9 +101,7 @@ frmDebug::frmDebug(QWidget* parent) : QDialog(parent) {
     connect(CchkDebugMode, &QCheckBox::clicked, this, &frmDebug::CchkDebugMode_Click);
     connect(CcmdClear, &QPushButton::clicked, this, &frmDebug::CcmdClear_Click);
 
-    // Load: bottom-left of the screen, 425 twips above its lower edge.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(0, screen->geometry().height() - height() - Px(425));
+    PlaceOnScreen();
     LoadedWindow = this;
     TraceOn = true;
     CchkDebugMode->setChecked(true);
@@ -116,6 +116,27 @@ frmDebug::~frmDebug() {
 }
 
 frmDebug* frmDebug::Loaded() { return LoadedWindow.data(); }
+
+void frmDebug::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The outer height counts the frame: the window manager's once it has framed the window,
+    // else a dialog frame's.
+    const int framed = frameGeometry().height();
+    const int outer = framed > height() ? framed : height() + platform::forms::DialogFrameHeightPx;
+    move(0, screen->geometry().height() - outer - Px(425));
+}
+
+void frmDebug::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // The frame is known once the window manager has put it round the window: place it again by
+    // its real outer height, once, so a move by the user later stays.
+    if (!placedByFrame_ && isVisible() && frameGeometry().height() > height()) {
+        placedByFrame_ = true;
+        PlaceOnScreen();
+    }
+}
 
 QPlainTextEdit* frmDebug::Box(int box) const {
     const std::array<QPlainTextEdit*, 6> boxes{CtxtProcedure, CtxtCommStatus, CtxtCommError,

@@ -43,10 +43,16 @@ public:
 public slots:
     void Timer1_Timer();
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
+    // At the screen's left edge with the outer bottom 425 twips above the screen's bottom.
+    void PlaceOnScreen();
     void CchkDebugMode_Click();
     void CcmdClear_Click();
     QPlainTextEdit* Box(int box) const;
 
     std::array<QString, 6> Texts;
+    bool placedByFrame_ = false;
 };

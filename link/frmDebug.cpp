@@ -148,8 +148,7 @@ void frmDebug::PrintLine(int box, const QString& text) {
     QPlainTextEdit* edit = Box(box);
     if (!edit)
         return;
-    QString& stored = Texts[static_cast<std::size_t>(box)];
-    stored = text + QStringLiteral("\r\n") + stored;
+    Lines[static_cast<std::size_t>(box)].push_back(text);
     // Insert at the top rather than setting the whole text again: a long trace stays quick.
     QTextCursor top(edit->document());
     top.movePosition(QTextCursor::Start);
@@ -158,14 +157,20 @@ void frmDebug::PrintLine(int box, const QString& text) {
 }
 
 QString frmDebug::BoxText(int box) const {
-    return (box >= 0 && box < 6) ? Texts[static_cast<std::size_t>(box)] : QString();
+    QString text;
+    if (box < 0 || box >= 6)
+        return text;
+    const std::vector<QString>& lines = Lines[static_cast<std::size_t>(box)];
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        text += *line + QStringLiteral("\r\n");
+    return text;
 }
 
 void frmDebug::CchkDebugMode_Click() { TraceOn = CchkDebugMode->isChecked(); }
 
 void frmDebug::CcmdClear_Click() {
     for (int box = 0; box < 6; ++box) {
-        Texts[static_cast<std::size_t>(box)].clear();
+        Lines[static_cast<std::size_t>(box)].clear();
         Box(box)->clear();
     }
 }

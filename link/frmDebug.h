@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -53,6 +54,8 @@ private:
     void CcmdClear_Click();
     QPlainTextEdit* Box(int box) const;
 
-    std::array<QString, 6> Texts;
+    // Each box's lines as written, oldest first: a new line is appended, not put before a copy
+    // of everything written so far.
+    std::array<std::vector<QString>, 6> Lines;
     bool placedByFrame_ = false;
 };

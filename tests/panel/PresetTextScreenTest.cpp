@@ -56,12 +56,14 @@ TEST_P(PresetTextOnScreen, TheWordAndItsNumberStandApart) {
     RcvFreq = 146.5200e6;
     RcvMode = ModeNFM;
     Enter(c.mode);
+    DispRcvFreq(*f, RcvFreq, RcvMode);
     f->ClblPresetNo->SetCaption(QString::fromLatin1(c.number));
     ASSERT_TRUE(screen::ShowAndWaitExposed(f.get()));
     ASSERT_TRUE(Shown(f->ClblPreset));
     ASSERT_TRUE(Shown(f->ClblPresetNo));
 
     const QImage both = Band(true, true);
+    screen::Keep(screen::PixelsOfFrame(f.get()), qPrintable(QStringLiteral("panel-mode%1").arg(c.mode)));
     const QImage bare = Band(false, false);
     const QImage word = Band(true, false);
     const QImage number = Band(false, true);

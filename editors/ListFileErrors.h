@@ -34,5 +34,21 @@ ListFileError WriteError(QFileDevice::FileError error);
 // Why a whole-file save failed.
 ListFileError SaveError(const QString& path, const SafeWriteResult& result);
 
-// The whole file at path; nullopt with error set when it cannot be opened or read.
-std::optional<QByteArray> ReadListFile(const QString& path, ListFileError& error);
+// The longest line a list file's readers take, line end not counted.
+constexpr qsizetype ListLineMaxLength = 4096;
+
+// The head of a list file: its first lines, and nothing after them.
+struct ListFileHead {
+    QByteArray Bytes;
+    // A line longer than ListLineMaxLength came first; Bytes end with its first
+    // ListLineMaxLength bytes, so a reader that still needs more than that runs out there.
+    bool OverLongLine = false;
+};
+// Whether a line of nothing but blanks is one of the lines a reader takes, or passed over.
+enum class BlankLines { Count, Skip };
+// The first `lines` lines of the file at path, each ended by CR LF, a lone CR or a lone LF, as the
+// list file readers split them. The readers need no more, so a huge or endless file (a device, a
+// pipe) costs no more than a good one; skipped blank lines too end where the counted lines at
+// their longest would. nullopt with error set when it cannot be opened or read.
+std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, BlankLines blankLines,
+                                             ListFileError& error);

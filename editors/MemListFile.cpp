@@ -226,10 +226,14 @@ MemFileResult ParseMemFile(const QByteArray& bytes, MemoryBank& out) {
 
 MemFileResult ReadMemFile(const QString& path, MemoryBank& out) {
     ListFileError error;
-    const std::optional<QByteArray> bytes = ReadListFile(path, error);
-    if (!bytes)
+    const std::optional<ListFileHead> head = ReadListFileHead(path, MemFileLineCount, BlankLines::Count, error);
+    if (!head)
         return {MemFileRead::ReadError, error};
-    return ParseMemFile(*bytes, out);
+    MemFileResult result = ParseMemFile(head->Bytes, out);
+    // Running out inside an over-long line: that line is what is wrong.
+    if (head->OverLongLine && result.Status == MemFileRead::ReadError && result.Error.Number == PastEndOfFileError.Number)
+        result = {MemFileRead::NotValid, {}};
+    return result;
 }
 
 bool WriteMemFile(const QString& path, const MemoryBank& pages, ListFileError& error) {

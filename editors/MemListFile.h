@@ -31,7 +31,8 @@ struct MemFileResult {
 // Reads the header and ten pages into out, which is written only when the result is Ok. What
 // follows the tenth page is not looked at. Titles are cut to 20 characters.
 MemFileResult ParseMemFile(const QByteArray& bytes, MemoryBank& out);
-// The same from a file; a file that cannot be opened is a ReadError.
+// The same from the file's first 321 lines; a file that cannot be opened is a ReadError, and a
+// line too long to be read (ListLineMaxLength) makes the file NotValid.
 MemFileResult ReadMemFile(const QString& path, MemoryBank& out);
 // Writes the file; the error when it failed.
 bool WriteMemFile(const QString& path, const MemoryBank& pages, ListFileError& error);

@@ -21,14 +21,16 @@ namespace {
 const QByteArray CrLf = QByteArrayLiteral("\r\n");
 
 // Fields of a comma separated file read one after another across line ends, as the file
-// statements of the receiver's software read them; blank lines hold no field.
+// statements of the receiver's software read them; blank lines hold no field, but a comma
+// always promises one, empty when the line ends after it.
 class FieldReader {
 public:
     explicit FieldReader(const QString& text) : text_(text) {}
 
     std::optional<QString> Next() {
-        SkipBlankLines();
-        if (pos_ >= text_.size())
+        if (!afterComma_)
+            SkipBlankLines();
+        if (pos_ >= text_.size() && !afterComma_)
             return std::nullopt;
         SkipSpaces();
         QString field;
@@ -69,10 +71,12 @@ private:
         }
     }
     void SkipSeparator() {
+        afterComma_ = false;
         if (pos_ >= text_.size())
             return;
         if (text_[pos_] == QLatin1Char(',')) {
             ++pos_;
+            afterComma_ = true;
         } else if (text_[pos_] == QLatin1Char('\r')) {
             ++pos_;
             if (pos_ < text_.size() && text_[pos_] == QLatin1Char('\n'))
@@ -84,6 +88,7 @@ private:
 
     const QString& text_;
     qsizetype pos_ = 0;
+    bool afterComma_ = false;
 };
 
 // One entry from its number and text fields; nullopt when it breaks a rule of the file.
@@ -105,6 +110,23 @@ std::optional<SkipFrequency> ParseEntry(const QString& numberText, const QString
     if (!IsFreqInRangeOrZero(hz) || mode < 0 || !IsOnFreqRaster(hz, mode))
         return std::nullopt;
     return SkipFrequency{hz, mode};
+}
+
+// The header line and the 100 entry lines; what follows is not read. Blank lines, which the
+// reader passes over, are not among them.
+constexpr int SkipFileLineCount = 101;
+
+// Reads and parses the head of the file at path. nullopt with error set when it cannot be read;
+// a line too long to be read makes the file NotValid.
+std::optional<SkipFileRead> ReadSkipFile(const QString& path, SkipListData& out, ListFileError& error) {
+    const std::optional<ListFileHead> head = ReadListFileHead(path, SkipFileLineCount, BlankLines::Skip, error);
+    if (!head)
+        return std::nullopt;
+    const SkipFileRead result = ParseSkipFile(head->Bytes, out);
+    // Running out inside an over-long line: that line is what is wrong.
+    if (head->OverLongLine && result == SkipFileRead::PastEnd)
+        return SkipFileRead::NotValid;
+    return result;
 }
 
 void ShowFileError(const ListFileError& error) {
@@ -180,13 +202,13 @@ bool SaveSkipFile(const QString& path) {
 bool LoadSkipFile(const QString& path) {
     DebugPrint(QStringLiteral("LoadSkipFile()"));
     ListFileError error;
-    const std::optional<QByteArray> bytes = ReadListFile(path, error);
-    if (!bytes) {
+    SkipListData list{};
+    const std::optional<SkipFileRead> read = ReadSkipFile(path, list, error);
+    if (!read) {
         ShowFileError(error);
         return false;
     }
-    SkipListData list{};
-    switch (ParseSkipFile(*bytes, list)) {
+    switch (*read) {
     case SkipFileRead::Ok:
         WorkSkipFileName = path;
         WorkSkipList = list;
@@ -212,9 +234,8 @@ bool IsSkipFileChanged(const QString& path) {
     if (!FileExists(path))
         return !IsSkipDataEmpty();
     ListFileError error;
-    const std::optional<QByteArray> bytes = ReadListFile(path, error);
     SkipListData list{};
-    if (!bytes || ParseSkipFile(*bytes, list) != SkipFileRead::Ok)
+    if (ReadSkipFile(path, list, error) != SkipFileRead::Ok)
         return true;
     for (int i = 1; i <= SkipListSize; ++i) {
         const auto k = static_cast<std::size_t>(i);

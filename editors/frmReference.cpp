@@ -45,7 +45,7 @@ constexpr int RowButtonWidth = 46;
 constexpr int GridWidth = RefLabel1Width + RefLabel2Width;
 constexpr int LinesRight = 1841 + 308 + 20;
 
-// The wide grid with its solid and dotted rules.
+// The wide grid's white ground, under the headings and the row texts.
 class GridCanvas : public QWidget {
 public:
     using QWidget::QWidget;
@@ -54,6 +54,20 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
+    }
+};
+
+// The solid and dotted rules, drawn over the row texts: the rows fill their own ground (white or
+// the highlight) and would hide rules drawn beneath them.
+class GridRules : public QWidget {
+public:
+    explicit GridRules(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
         p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
         p.drawLine(0, FirstRowTop - 1, LinesRight, FirstRowTop - 1);
         p.setPen(QPen(Qt::black, 1, Qt::DotLine));
@@ -118,6 +132,9 @@ frmReference::frmReference(MemoryPage& page, QWidget* parent) : QDialog(parent),
         ClblFrequency[static_cast<std::size_t>(i)] = l1;
         ClblFrequency2[static_cast<std::size_t>(i)] = l2;
     }
+    auto* rules = new GridRules(CpicScroll);
+    rules->setGeometry(0, 0, GridWidth, RefBaseHeight);
+    rules->raise();
 
     CvsbBase = new QScrollBar(Qt::Vertical, this);
     CvsbBase->setGeometry(CpicFrame->geometry().right() + 1, 8, 17, RefBaseHeight + 2);

@@ -3,6 +3,36 @@
 
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QVector>
+
+namespace {
+
+// Every other pixel of the edge, inverted, so the mark reads on a caption face and on a picture
+// of any colours alike; each pixel once, or a corner would invert back.
+void DrawFocusMark(QPainter& p, const QRect& mark) {
+    QVector<QPoint> dots;
+    auto dot = [&dots](int x, int y) {
+        if ((x + y) % 2 == 0)
+            dots.append(QPoint(x, y));
+    };
+    for (int x = mark.left(); x <= mark.right(); ++x) {
+        dot(x, mark.top());
+        if (mark.bottom() != mark.top())
+            dot(x, mark.bottom());
+    }
+    for (int y = mark.top() + 1; y < mark.bottom(); ++y) {
+        dot(mark.left(), y);
+        if (mark.right() != mark.left())
+            dot(mark.right(), y);
+    }
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Difference);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawPoints(dots.constData(), static_cast<int>(dots.size()));
+    p.restore();
+}
+
+} // namespace
 
 PanelLabel::PanelLabel(QWidget* parent, const QString& name, bool autoSize)
     : QLabel(parent), autoSize_(autoSize) {
@@ -108,10 +138,8 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
         p.setPen(isEnabled() || foreSet_ ? fore_ : QColor(128, 128, 128));
         p.drawText(r.translated(shift, shift), Qt::AlignCenter, text());
     }
-    if (hasFocus() && picture_.isNull()) {
-        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
-        p.drawRect(r.adjusted(3, 3, -4, -4));
-    }
+    if (hasFocus())
+        DrawFocusMark(p, r.adjusted(3, 3, -4, -4));
 }
 
 PanelSurface::PanelSurface(QWidget* parent) : QWidget(parent) {

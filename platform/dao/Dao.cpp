@@ -5,11 +5,33 @@
 #include <QFileInfo>
 #include <shapefil.h>
 
+#include <climits>
+
 namespace platform::dao {
 
 namespace {
 
 DBFHandle Handle(void* h) { return static_cast<DBFHandle>(h); }
+
+// shapelib prints its failures on the terminal; here they are only noted, and each read that
+// can fail looks at the note afterwards.
+bool shapelibFailed = false;
+
+void NoteShapelibError(const char*) { shapelibFailed = true; }
+
+SAHooks* QuietHooks() {
+    static SAHooks hooks = [] {
+        SAHooks h;
+        SASetupDefaultHooks(&h);
+        h.Error = NoteShapelibError;
+        return h;
+    }();
+    return &hooks;
+}
+
+DaoError ReadFailed(int record) {
+    return DaoError(DaoErrReadFailed, QStringLiteral("Cannot read record %1.").arg(record + 1));
+}
 
 // The table's file: the name as given, else the one name in the folder that matches it when
 // case is ignored.
@@ -42,20 +64,39 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& tableName) con
     if (file.isEmpty())
         throw DaoError(DaoErrNoSuchTable,
                        QStringLiteral("Could not find the object '%1'.").arg(tableName));
-    DBFHandle h = DBFOpen(QFile::encodeName(file).constData(), "rb");
+    DBFHandle h = DBFOpenLL(QFile::encodeName(file).constData(), "rb", QuietHooks());
+    if (h != nullptr && h->nRecordLength <= 0) {
+        DBFClose(h);
+        h = nullptr;
+    }
     if (h == nullptr)
         throw DaoError(DaoErrNotATable,
                        QStringLiteral("'%1' is not a dBASE III table.").arg(tableName));
-    return std::unique_ptr<Recordset>(new Recordset(h));
+    // The header's count may claim more records than the file holds; only those that are
+    // really there are walked, and the first one missing is a read failure.
+    const qint64 body = QFileInfo(file).size() - h->nHeaderLength;
+    const qint64 held = body > 0 ? body / h->nRecordLength : 0;
+    return std::unique_ptr<Recordset>(new Recordset(h, held));
 }
 
-Recordset::Recordset(void* handle) : handle_(handle) {
-    const int count = DBFGetRecordCount(Handle(handle_));
-    rows_.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
-    for (int i = 0; i < count; ++i) {
+Recordset::Recordset(void* handle, qint64 held) : handle_(handle) {
+    const qint64 claimed = static_cast<quint32>(Handle(handle_)->nRecords);
+    const int walk = static_cast<int>(qMin(qMin(claimed, held), qint64(INT_MAX)));
+    rows_.reserve(static_cast<std::size_t>(walk));
+    for (int i = 0; i < walk; ++i) {
+        shapelibFailed = false;
+        const bool deleted = DBFIsRecordDeleted(Handle(handle_), i);
+        if (shapelibFailed) {
+            Close();
+            throw ReadFailed(i);
+        }
         // Deleted records are hidden, as the driver hides them.
-        if (!DBFIsRecordDeleted(Handle(handle_), i))
+        if (!deleted)
             rows_.push_back(i);
+    }
+    if (claimed > walk) {
+        Close();
+        throw ReadFailed(walk);
     }
 }
 
@@ -79,9 +120,10 @@ QVariant Recordset::Field(const QString& columnName) const {
                        QStringLiteral("Item '%1' not found in this collection.").arg(columnName));
     const int record = rows_[current_];
     // A record that cannot be read gives no text at all; a Null field gives a blank one.
+    shapelibFailed = false;
     const char* raw = DBFReadStringAttribute(h, record, field);
-    if (raw == nullptr)
-        throw DaoError(DaoErrReadFailed, QStringLiteral("Cannot read record %1.").arg(record + 1));
+    if (raw == nullptr || shapelibFailed)
+        throw ReadFailed(record);
     const QByteArray text(raw); // shapelib reuses its buffer
     if (DBFIsAttributeNULL(h, record, field))
         return {};

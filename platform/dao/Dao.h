@@ -42,7 +42,8 @@ public:
     // Throws DaoError when the folder does not exist.
     static std::unique_ptr<Database> Open(const QString& folder);
     // The table file of that name in the folder (names are matched exactly first, then without
-    // regard to case). Throws DaoError when it is missing or not a dBASE III table.
+    // regard to case). Throws DaoError when it is missing or not a dBASE III table, and when
+    // the file holds fewer records than its header claims (the first missing one is named).
     std::unique_ptr<Recordset> OpenRecordset(const QString& tableName) const;
     void Close() {}
 
@@ -75,7 +76,8 @@ public:
 
 private:
     friend class Database;
-    explicit Recordset(void* handle);
+    // handle is closed when the records cannot be walked (DaoError).
+    Recordset(void* handle, qint64 held);
     void* handle_; // the shapelib table handle
     std::vector<int> rows_;
     std::size_t current_ = 0;

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QPalette>
 
 namespace platform::forms {
 
@@ -36,8 +37,12 @@ void SetUpFixedDialog(QDialog& dialog, const QString& objectName, int widthTwips
 QFrame* NewWhiteBoxFrame(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    // The ground goes in the palette: a style sheet on a frame would match every label inside it
+    // too and override the colours the labels set for themselves.
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    frame->setPalette(palette);
     frame->setAutoFillBackground(true);
-    frame->setStyleSheet(QStringLiteral("QFrame { background: white; }"));
     return frame;
 }
 

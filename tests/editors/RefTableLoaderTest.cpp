@@ -1,5 +1,6 @@
 // Reading reference tables: the columns, Null fields, the row limit, every failure's one message,
 // and the Reference button's sequence with its temporary copy.
+#include "CapturedStderr.h"
 #include "RefTableBuilder.h"
 #include "SkipDialogs.h"
 
@@ -176,6 +177,74 @@ TEST_F(RefLoaderTest, ReferenceButtonReadsThroughATemporaryCopyAndRemovesIt) {
             ASSERT_EQ(answers.texts.size(), 1u);
             EXPECT_EQ(answers.texts[0], QStringLiteral("Cannot load file.\r\nNot a valid file."));
         }
+    }
+}
+
+// A header that claims more records than the file holds, as after a copy cut short: the read
+// stops at the first record that is not there and says so once, nothing reaches the terminal,
+// and the program folder is left as it was.
+TEST_F(RefLoaderTest, AHeaderClaimingMoreRecordsThanTheFileHoldsFailsAtTheFirstMissingOne) {
+    const QTemporaryDir config; // where the file dialog keeps its settings, outside the program folder
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    struct Case {
+        const char* file;
+        quint32 claimed;     // the header's record count
+        double recordsKept;  // how much of the three written records the file keeps
+        const char* message;
+    } cases[] = {
+        {"claims1000.dbf", 1000, 3, "Cannot read record 4.(3040)"},
+        {"halfrecord.dbf", 3, 2.5, "Cannot read record 3.(3040)"},
+        {"claims2e9.dbf", 2'000'000'000, 3, "Cannot read record 4.(3040)"},
+        {"claimsallbits.dbf", 0xFFFFFFFFu, 3, "Cannot read record 4.(3040)"},
+    };
+    const QDir::Filters everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(WriteRefTable(Path(c.file), {}, NumberedRefRows(3)));
+        {
+            QFile f(Path(c.file));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            const QByteArray header = f.read(12);
+            const auto byte = [&header](int i) { return static_cast<unsigned char>(header[i]); };
+            const int headerLength = byte(8) | (byte(9) << 8);
+            const int recordLength = byte(10) | (byte(11) << 8);
+            ASSERT_TRUE(f.resize(headerLength + static_cast<qint64>(c.recordsKept * recordLength)));
+            ASSERT_TRUE(f.seek(4));
+            const char count[4] = {static_cast<char>(c.claimed & 0xff), static_cast<char>((c.claimed >> 8) & 0xff),
+                                   static_cast<char>((c.claimed >> 16) & 0xff), static_cast<char>(c.claimed >> 24)};
+            ASSERT_EQ(f.write(count, 4), 4);
+        }
+        {
+            CapturedStderr terminal;
+            const RefReadResult r = ReadReferenceTable(Path(c.file), rows, count);
+            ASSERT_EQ(terminal.Text(), QByteArray());
+            EXPECT_FALSE(r.Ok);
+            EXPECT_EQ(r.Message, QString::fromLatin1(c.message));
+            EXPECT_EQ(count, 2);
+            EXPECT_EQ(rows[1].callsign, QStringLiteral("OLD"));
+        }
+        // The same through the Reference button, which shows it once and leaves no copy.
+        const QStringList programFolder = QDir(AppPath).entryList(everything);
+        const QStringList referenceFolder = QDir(Path("")).entryList(everything);
+        RefCount = 7;
+        DialogAnswerer answers;
+        answers.OtherModal = [&](QWidget* w) {
+            if (auto* fd = qobject_cast<QFileDialog*>(w)) {
+                fd->selectFile(Path(c.file));
+                static_cast<QDialog*>(fd)->accept();
+            } else if (auto* d = qobject_cast<QDialog*>(w)) {
+                ADD_FAILURE() << "unexpected window " << w->metaObject()->className();
+                d->reject();
+            }
+        };
+        MemoryPage page;
+        platform::forms::CommonDialog dialog;
+        EXPECT_FALSE(DoReferenceButton(dialog, nullptr, page));
+        ASSERT_EQ(answers.texts.size(), 1u);
+        EXPECT_EQ(answers.texts[0], QString::fromLatin1(c.message));
+        EXPECT_EQ(RefCount, 7);
+        EXPECT_EQ(QDir(AppPath).entryList(everything), programFolder);
+        EXPECT_EQ(QDir(Path("")).entryList(everything), referenceFolder);
     }
 }
 

@@ -122,6 +122,33 @@ TEST_F(SkipFileText, BlockedDuplicateUnsortedAndRasterEdgesLoad) {
     EXPECT_EQ(out[6].Mode, ModeWFM);
 }
 
+// A field ends at a comma or a line end, so a comma at the end of a line is followed by an
+// empty field: "0," is an empty entry, and the next line is the next entry.
+TEST_F(SkipFileText, ACommaAtTheEndOfALineGivesAnEmptyMode) {
+    const SkipFrequency empty{};
+    const SkipFrequency air{162'550'000, ModeNFM};
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        SkipFileRead result;
+        SkipFrequency first, second; // the entries read, the rest empty
+    } cases[] = {
+        {"between entries", FileWith({"0,", "162.55,\"NFM\""}), SkipFileRead::Ok, empty, air},
+        {"with blanks after the comma", FileWith({"0,  ", "162.55,\"NFM\""}), SkipFileRead::Ok, empty, air},
+        {"the last entry, at the end of the file", FileWith({"162.55,\"NFM\""}).chopped(EmptyLine.size()) + "0,",
+         SkipFileRead::Ok, air, empty},
+        {"after a frequency", FileWith({"162.55,", "0,\"\""}), SkipFileRead::NotValid, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SkipListData out = ListOf({{400'000'000, ModeAM}});
+        ASSERT_EQ(ParseSkipFile(c.bytes, out), c.result);
+        if (c.result != SkipFileRead::Ok)
+            continue;
+        EXPECT_TRUE(Same(out, ListOf({c.first, c.second})));
+    }
+}
+
 // The operations on the working list, in a program folder of its own.
 class SkipFileOps : public ::testing::Test {
 protected:

@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,6 +47,29 @@ void ChannelListBox::mouseDoubleClickEvent(QMouseEvent* event) {
     QListWidget::mouseDoubleClickEvent(event);
     if (DblClick)
         DblClick();
+}
+
+namespace {
+
+class FixedRowHeight : public QStyledItemDelegate {
+public:
+    FixedRowHeight(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+} // namespace
+
+void ChannelListBox::SetVisibleRows(int rows) {
+    const int inside = maximumViewportSize().height();
+    const int rowHeight = inside / rows;
+    setItemDelegate(new FixedRowHeight(rowHeight, this));
+    // A list box keeps to whole rows: the pixels left under the last row go.
+    resize(width(), height() - (inside - rows * rowHeight));
 }
 
 std::function<void(int, const QString&, QWidget*)>& MemChannelWindow() {
@@ -97,10 +121,16 @@ frmMemPrefData::frmMemPrefData(QWidget* parent) : QDialog(parent) {
 
     ClstMemoryChannel = new ChannelListBox(this);
     ClstMemoryChannel->setObjectName(QStringLiteral("ClstMemoryChannel"));
-    ClstMemoryChannel->setFont(platform::forms::ProgramFont(QStringLiteral("Courier New"), 9));
+    // Whole-pixel glyph widths (7 pixels a character) let the 50-character rows fit the list's
+    // width, as a list box without a horizontal scroll bar needs.
+    QFont rowFont = platform::forms::ProgramFont(QStringLiteral("Courier New"), 9);
+    rowFont.setHintingPreference(QFont::PreferFullHinting);
+    ClstMemoryChannel->setFont(rowFont);
     ClstMemoryChannel->setSelectionMode(QAbstractItemView::SingleSelection);
     ClstMemoryChannel->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    ClstMemoryChannel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ClstMemoryChannel->setGeometry(platform::forms::TwipsRect(1260, 960, 5640, 2310));
+    ClstMemoryChannel->SetVisibleRows(10);
     ClstMemoryChannel->MouseDown = [this](QMouseEvent* e) { ListMouseDown(e); };
     ClstMemoryChannel->MouseUp = [this](QMouseEvent* e) { ListMouseUp(e); };
     ClstMemoryChannel->DblClick = [this] { EditClick(); };

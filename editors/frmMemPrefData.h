@@ -26,6 +26,10 @@ public:
     std::function<void(QMouseEvent*)> MouseUp;
     std::function<void()> DblClick;
 
+    // Rows as tall as the list's inside divided by rows, the list shortened to whole rows, so
+    // exactly that many are in view.
+    void SetVisibleRows(int rows);
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -1,6 +1,7 @@
 // The shared window, file, timing, text and printer services.
 #include "link/SharedServices.h"
 
+#include "link/MsgDialogCaption.h"
 #include "platform/clock/Clock.h"
 
 #include <QAbstractItemView>
@@ -361,6 +362,7 @@ void ShowSystemMessage(const QString& text, MessageIcon icon) {
     }
     QMessageBox box(BoxIcon(icon), QStringLiteral("Korvel Scanning Receiver Controller"), text,
                     QMessageBox::Ok, QApplication::activeWindow());
+    FitCaption(box);
     box.exec();
 }
 

@@ -3,11 +3,13 @@
 
 #include "link/Debug.h"
 #include "link/Globals.h"
+#include "platform/forms/Twips.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -99,9 +101,7 @@ frmDebug::frmDebug(QWidget* parent) : QDialog(parent) {
     connect(CchkDebugMode, &QCheckBox::clicked, this, &frmDebug::CchkDebugMode_Click);
     connect(CcmdClear, &QPushButton::clicked, this, &frmDebug::CcmdClear_Click);
 
-    // Load: bottom-left of the screen, 425 twips above its lower edge.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(0, screen->geometry().height() - height() - Px(425));
+    PlaceOnScreen();
     LoadedWindow = this;
     TraceOn = true;
     CchkDebugMode->setChecked(true);
@@ -117,6 +117,27 @@ frmDebug::~frmDebug() {
 
 frmDebug* frmDebug::Loaded() { return LoadedWindow.data(); }
 
+void frmDebug::PlaceOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The outer height counts the frame: the window manager's once it has framed the window,
+    // else a dialog frame's.
+    const int framed = frameGeometry().height();
+    const int outer = framed > height() ? framed : height() + platform::forms::DialogFrameHeightPx;
+    move(0, screen->geometry().height() - outer - Px(425));
+}
+
+void frmDebug::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    // The frame is known once the window manager has put it round the window: place it again by
+    // its real outer height, once, so a move by the user later stays.
+    if (!placedByFrame_ && isVisible() && frameGeometry().height() > height()) {
+        placedByFrame_ = true;
+        PlaceOnScreen();
+    }
+}
+
 QPlainTextEdit* frmDebug::Box(int box) const {
     const std::array<QPlainTextEdit*, 6> boxes{CtxtProcedure, CtxtCommStatus, CtxtCommError,
                                                CtxtRcvData,   CtxtSndData,    CtxtRawRcvData};
@@ -127,8 +148,7 @@ void frmDebug::PrintLine(int box, const QString& text) {
     QPlainTextEdit* edit = Box(box);
     if (!edit)
         return;
-    QString& stored = Texts[static_cast<std::size_t>(box)];
-    stored = text + QStringLiteral("\r\n") + stored;
+    Lines[static_cast<std::size_t>(box)].push_back(text);
     // Insert at the top rather than setting the whole text again: a long trace stays quick.
     QTextCursor top(edit->document());
     top.movePosition(QTextCursor::Start);
@@ -137,14 +157,20 @@ void frmDebug::PrintLine(int box, const QString& text) {
 }
 
 QString frmDebug::BoxText(int box) const {
-    return (box >= 0 && box < 6) ? Texts[static_cast<std::size_t>(box)] : QString();
+    QString text;
+    if (box < 0 || box >= 6)
+        return text;
+    const std::vector<QString>& lines = Lines[static_cast<std::size_t>(box)];
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        text += *line + QStringLiteral("\r\n");
+    return text;
 }
 
 void frmDebug::CchkDebugMode_Click() { TraceOn = CchkDebugMode->isChecked(); }
 
 void frmDebug::CcmdClear_Click() {
     for (int box = 0; box < 6; ++box) {
-        Texts[static_cast<std::size_t>(box)].clear();
+        Lines[static_cast<std::size_t>(box)].clear();
         Box(box)->clear();
     }
 }

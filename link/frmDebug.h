@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -43,10 +44,18 @@ public:
 public slots:
     void Timer1_Timer();
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
+    // At the screen's left edge with the outer bottom 425 twips above the screen's bottom.
+    void PlaceOnScreen();
     void CchkDebugMode_Click();
     void CcmdClear_Click();
     QPlainTextEdit* Box(int box) const;
 
-    std::array<QString, 6> Texts;
+    // Each box's lines as written, oldest first: a new line is appended, not put before a copy
+    // of everything written so far.
+    std::array<std::vector<QString>, 6> Lines;
+    bool placedByFrame_ = false;
 };

@@ -84,7 +84,9 @@ void InitDispByMode(frmMain& f) {
         f.CimgModeTitle->SetPicture(f.Picture().CimlModeTitles(mode - 2));
     if (const char* caption = PresetCaption(mode)) {
         f.ClblPreset->SetCaption(QString::fromLatin1(caption));
-        f.ClblPresetNo->move(PresetNoLeft(mode), f.ClblPresetNo->y());
+        const int captionRight =
+            f.ClblPreset->x() + f.ClblPreset->fontMetrics().horizontalAdvance(f.ClblPreset->Caption());
+        f.ClblPresetNo->move(PresetNoLeft(mode, captionRight), f.ClblPresetNo->y());
     }
 
     Apply(at(DispItem::ModeTitle), {f.CimgModeTitle});

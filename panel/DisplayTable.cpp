@@ -3,6 +3,8 @@
 
 #include "link/Types.h"
 
+#include <algorithm>
+
 namespace {
 
 enum Cell : unsigned char {
@@ -111,6 +113,9 @@ const char* PresetCaption(int mode) {
     }
 }
 
-int PresetNoLeft(int mode) {
-    return mode == ModeIntelScanPause || mode == ModeIntelMemTune ? 241 : 214;
+int PresetNoLeft(int mode, int captionRight) {
+    const int place = mode == ModeIntelScanPause || mode == ModeIntelMemTune ? 241 : 214;
+    // "INTELLIGENT" fills its place to the last pixel; a face a pixel or two wider would run it
+    // into its number.
+    return std::max(place, captionRight + PresetNoGap);
 }

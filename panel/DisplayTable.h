@@ -41,5 +41,8 @@ ListKind ListKindOf(int mode);
 
 // The caption of ClblPreset in a mode, or nullptr when the mode writes none.
 const char* PresetCaption(int mode);
-// x of ClblPresetNo for the preset caption: 214 after "PRESET", 241 after "INTELLIGENT".
-int PresetNoLeft(int mode);
+// x of ClblPresetNo for the preset caption: 214 after "PRESET", 241 after "INTELLIGENT", or
+// further right when the caption as drawn ends less than PresetNoGap before that place.
+int PresetNoLeft(int mode, int captionRight);
+// The pixels between the end of "PRESET" (163 + 48) and its number at 214.
+inline constexpr int PresetNoGap = 3;

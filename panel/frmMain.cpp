@@ -24,10 +24,13 @@ constexpr int ClientWidth = 599;
 constexpr int ClientHeight = 411;
 
 // Fonts are given in points at 96 dots per inch; pixel sizes keep them the same on every screen.
+// Full hinting gives whole-pixel glyph widths, the metrics the display's places were made for:
+// unhinted, "INTELLIGENT" grows two pixels and runs into its number.
 QFont PanelFont(const char* family, double points, bool bold = false) {
     QFont f(QString::fromLatin1(family));
     f.setPixelSize(static_cast<int>(points * 96.0 / 72.0 + 0.5));
     f.setBold(bold);
+    f.setHintingPreference(QFont::PreferFullHinting);
     f.setStyleHint(QString::fromLatin1(family) == QLatin1String("Courier New") ? QFont::TypeWriter
                                                                                : QFont::SansSerif);
     return f;

@@ -230,7 +230,11 @@ TEST_F(DisplayLayout, IntelligentLabelOnlyForStoredEntries) {
     EXPECT_EQ(f->ClblPreset->Caption(), QStringLiteral("INTELLIGENT"));
     EXPECT_TRUE(Shown(f->ClblPresetNo));
     EXPECT_EQ(f->ClblPresetNo->Caption(), QStringLiteral("4"));
-    EXPECT_EQ(f->ClblPresetNo->x(), 241);
+    // At 241, or behind the word where the face draws it wider than its place.
+    EXPECT_GE(f->ClblPresetNo->x(), 241);
+    EXPECT_GE(f->ClblPresetNo->x(),
+              f->ClblPreset->x() + f->ClblPreset->fontMetrics().horizontalAdvance(
+                                       QStringLiteral("INTELLIGENT")) + PresetNoGap);
 
     // Again on a stored entry: only the reading changes.
     IntelMemCache.Freq[5] = 447.0e6;

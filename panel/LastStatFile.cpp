@@ -8,6 +8,7 @@
 #include "link/Globals.h"
 #include "link/SharedServices.h"
 #include "panel/ScanPosition.h"
+#include "panel/WindowPosition.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -180,6 +181,18 @@ QSizeF ScreenSizeTwips() {
     const QSize pixels = screen->geometry().size();
     return {static_cast<qreal>(pixels.width()) * TwipsPerPixel,
             static_cast<qreal>(pixels.height()) * TwipsPerPixel};
+}
+
+// Every screen's rectangle in pixels, the primary first.
+QList<QRect> ScreenRects() {
+    QList<QRect> rects;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        rects.append(primary->geometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            rects.append(screen->geometry());
+    return rects;
 }
 
 // Stored integers are compared as unsigned, so a negative value fails an upper bound.
@@ -386,8 +399,8 @@ bool CheckLastStatData(LastStatData& record) {
         return invalid();
     if (!IsOneOf(record.ScanKind, {3, 5, 7, 9}))
         return invalid();
-    const QSizeF screen = ScreenSizeTwips();
-    if (record.WindowLeft >= screen.width() || record.WindowTop >= screen.height()) {
+    if (!IsStoredWindowPositionUsable(record.WindowLeft, record.WindowTop,
+                                      {MainWindowWidthTwips, MainWindowHeightTwips}, ScreenRects())) {
         record.WindowLeft = DefaultWindowLeft();
         record.WindowTop = DefaultWindowTop();
     }

@@ -26,6 +26,7 @@
 #include "panel/ScannerOnMode.h"
 #include "panel/StartUpCommands.h"
 #include "panel/StatusPoll.h"
+#include "panel/WindowPosition.h"
 #include "panel/frmMain.h"
 #include "platform/forms/SingleInstance.h"
 
@@ -39,7 +40,6 @@ QString InstanceCaption = MainCaption;
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr I2 PortCount = 4;
 
 I2 portCounter = 0;
@@ -228,7 +228,7 @@ void InitControls(frmMain& window) {
     f->setWindowTitle(MainCaption);
     auto* listener = new platform::forms::InstanceListener(f);
     listener->Listen(InstanceCaption);
-    f->move(qRound(LastStat.WindowLeft / TwipsPerPixel), qRound(LastStat.WindowTop / TwipsPerPixel));
+    f->move(StoredTwipsToPixels(LastStat.WindowLeft), StoredTwipsToPixels(LastStat.WindowTop));
     // The texts and small pictures lie above the front-panel picture.
     if (f->CimgIndicater)
         f->CimgIndicater->raise();
@@ -354,8 +354,8 @@ void FormUnload() {
     if (CurPanelMode != ModeNoScanner)
         CloseCommPort();
     if (frmMain* f = MainForm()) {
-        LastStat.WindowLeft = static_cast<float>(f->x() * TwipsPerPixel);
-        LastStat.WindowTop = static_cast<float>(f->y() * TwipsPerPixel);
+        LastStat.WindowLeft = PixelsToStoredTwips(f->x());
+        LastStat.WindowTop = PixelsToStoredTwips(f->y());
     }
     SaveLastStat();
 }

@@ -123,6 +123,10 @@ TEST_F(LastStatCheckTest, ValuesAtTheEdgesPass) {
 
 TEST_F(LastStatCheckTest, WindowOffTheScreenIsRecentred) {
     const QSize screen = ScreenTwips();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    // The main window is 9080 by 6850 twips: 605 by 457 pixels.
+    const float width = 605 * 15, height = 457 * 15;
     struct Case {
         const char* Name;
         float Left, Top;
@@ -131,8 +135,19 @@ TEST_F(LastStatCheckTest, WindowOffTheScreenIsRecentred) {
     const Case cases[] = {
         {"left at the screen width", float(screen.width()), 100, true},
         {"top at the screen height", 100, float(screen.height()), true},
-        {"just inside", float(screen.width() - 1), float(screen.height() - 1), false},
+        {"one pixel inside", float(screen.width() - 15), float(screen.height() - 15), false},
+        {"less than a pixel inside opens outside", float(screen.width() - 1), 100, true},
         {"negative", -500, -20, false},
+        {"one pixel showing on the left and above", -width + 15, -height + 15, false},
+        {"wholly left of the screen", -width, 100, true},
+        {"wholly above the screen", 100, -height, true},
+        {"far off to the left", -1e9f, 100, true},
+        {"far above", 100, -1e9f, true},
+        {"left not a number", nan, 100, true},
+        {"top not a number", 100, nan, true},
+        {"left infinite", inf, 100, true},
+        {"top minus infinity", 100, -inf, true},
+        {"lowest float", -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -29,6 +29,8 @@ constexpr int TitleLength = 20;
 constexpr float MainWindowWidthTwips = 9080;
 constexpr float MainWindowHeightTwips = 6850;
 constexpr int TwipsPerPixel = 15;
+// Steps 0 to 5 are the ones a band or a direct tune may send.
+constexpr std::uint16_t SendableStepCount = 6;
 
 // --- field-by-field writing and reading -------------------------------------------------------
 
@@ -378,7 +380,9 @@ bool CheckLastStatData(LastStatData& record) {
     }
     for (int b = 1; b <= ProgramBandCount; ++b) {
         const ProgramBand& band = record.Bands[b];
-        if (!IsFreqInRange(band.Lower) || !IsFreqInRange(band.Upper) || !IsModeIndex(U(band.Mode)))
+        // A step the receiver refuses would fail every start, so it is a damaged record too.
+        if (!IsFreqInRange(band.Lower) || !IsFreqInRange(band.Upper) || !IsModeIndex(U(band.Mode)) ||
+            U(band.StepIndex) >= SendableStepCount)
             return invalid();
         if (!IsFlag(record.BandSelected[b]))
             return invalid();
@@ -391,7 +395,7 @@ bool CheckLastStatData(LastStatData& record) {
     if (!IsFlag(record.ServScanDelay) || !IsFlag(record.IntelScanDelay))
         return invalid();
     const DirectTuneData& tune = record.DirectTunePos;
-    if (!IsFreqInRange(tune.Freq) || !IsModeIndex(U(tune.Mode)) || U(tune.Step) >= 6)
+    if (!IsFreqInRange(tune.Freq) || !IsModeIndex(U(tune.Mode)) || U(tune.Step) >= SendableStepCount)
         return invalid();
     if (U(record.TunePage) > MemoryPageCount || U(record.TuneChannel) > ChannelsPerPage)
         return invalid();

@@ -65,6 +65,9 @@ TEST_F(LastStatCheckTest, EachSingleInvalidFieldIsRefused) {
         {"band Upper 0", [](LastStatData& r) { r.Bands[20].Upper = 0; }},
         {"band Upper above range", [](LastStatData& r) { r.Bands[17].Upper = 1'300'000'001; }},
         {"band Mode", [](LastStatData& r) { r.Bands[1].Mode = -1; }},
+        {"band StepIndex 6", [](LastStatData& r) { r.Bands[1].StepIndex = 6; }},
+        {"band StepIndex 300", [](LastStatData& r) { r.Bands[20].StepIndex = 300; }},
+        {"band StepIndex -1", [](LastStatData& r) { r.Bands[9].StepIndex = -1; }},
         {"BandSelected 2", [](LastStatData& r) { r.BandSelected[20] = 2; }},
         {"PrgScanDelay 2", [](LastStatData& r) { r.PrgScanDelay = 2; }},
         {"ServiceSelected -1", [](LastStatData& r) { r.ServiceSelected[9] = -1; }},
@@ -101,7 +104,7 @@ TEST_F(LastStatCheckTest, ValuesAtTheEdgesPass) {
     const FieldCase cases[] = {
         {"header with its blank fill", [](LastStatData& r) { r.Header = LastStatHeader + QStringLiteral("    "); }},
         {"band with Lower above Upper", [](LastStatData& r) { std::swap(r.Bands[1].Lower, r.Bands[1].Upper); }},
-        {"band StepIndex not checked", [](LastStatData& r) { r.Bands[1].StepIndex = 99; }},
+        {"band StepIndex 5", [](LastStatData& r) { r.Bands[1].StepIndex = 5; }},
         {"titles and paths not checked", [](LastStatData& r) { r.Pages[1].Title = QStringLiteral("\t"); r.SkipFileName.clear(); }},
         {"skip entry at both range ends", [](LastStatData& r) { r.SkipList[1] = {25'000'000, 2}; r.SkipList[2] = {1'300'000'000, 0}; }},
         {"RestoreMode 13", [](LastStatData& r) { r.RestoreMode = 13; }},

@@ -31,7 +31,6 @@
 #include "platform/forms/SingleInstance.h"
 
 #include <QApplication>
-#include <QLocalSocket>
 #include <QTimer>
 
 #include <memory>
@@ -165,8 +164,7 @@ void AttachMainWindow(frmMain& f) {
 
 bool FormLoad(frmMain& f) {
     Trace(QStringLiteral("Main: Form_Load()"));
-    if (QLocalSocket* previous = platform::forms::FindPrevInstanceWindow(InstanceCaption)) {
-        delete previous;
+    if (!platform::forms::ClaimFirstInstance(InstanceCaption)) {
         platform::forms::ActivatePrevInstance(InstanceCaption);
         return false;
     }

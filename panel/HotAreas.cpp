@@ -8,6 +8,7 @@
 #include "panel/PanelButtons.h"
 #include "panel/frmMain.h"
 #include "platform/com/HostedControl.h"
+#include "platform/com/ServerLoader.h"
 
 #include <QObject>
 #include <QPointer>
@@ -64,6 +65,7 @@ int CreateHotAreas(frmMain& f) {
     lastError.clear();
     auto* host = new HotAreaHost(&f);
     int created = 0;
+    QString firstError;
     for (int b = ButtonScan; b <= ButtonPower; ++b) {
         const StoredHotArea& stored = StoredHotAreas()[static_cast<std::size_t>(b)];
         platform::com::HRESULT hr = 0;
@@ -71,11 +73,19 @@ int CreateHotAreas(frmMain& f) {
         auto control = HostedControl::CreateFromStoredForm(HotAreaStoredForm(b), f.Surface,
                                                            HotAreaPixels(stored).topLeft(), true, &hr, &excep);
         if (!control) {
+            // The loader's words say which file is wrong; an error raised while loading the
+            // control's properties comes with its own description.
+            QString why = hr == platform::com::STG_E_READFAULT ? QStringLiteral("its stored form cannot be read")
+                                                              : platform::com::LastServerError();
+            if (why.isEmpty())
+                why = excep.description.isEmpty() ? QStringLiteral("the control could not be made") : excep.description;
             lastError = QStringLiteral("%1: 0x%2 %3")
                             .arg(QString::fromLatin1(stored.name))
                             .arg(static_cast<quint32>(hr), 8, 16, QLatin1Char('0'))
-                            .arg(excep.description);
+                            .arg(why);
             DebugPrint(QStringLiteral("CreateHotAreas() error: ") + lastError);
+            if (firstError.isEmpty())
+                firstError = why;
             continue;
         }
         control->Widget()->setObjectName(QString::fromLatin1(stored.name));
@@ -92,8 +102,12 @@ int CreateHotAreas(frmMain& f) {
             });
         ++created;
     }
-    if (created < StoredHotAreaCount)
-        qWarning("The panel buttons could not be created (%s)", qPrintable(lastError));
+    // One warning for the lot: the seven usually fail for the same reason.
+    if (created == 0)
+        qWarning("The panel buttons could not be created: %s", qPrintable(firstError));
+    else if (created < StoredHotAreaCount)
+        qWarning("%d of the %d panel buttons could not be created: %s", StoredHotAreaCount - created,
+                 StoredHotAreaCount, qPrintable(firstError));
     return created;
 }
 

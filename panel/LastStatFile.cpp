@@ -8,6 +8,7 @@
 #include "link/Globals.h"
 #include "link/SharedServices.h"
 #include "panel/ScanPosition.h"
+#include "panel/WindowPosition.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,8 @@ constexpr int TitleLength = 20;
 constexpr float MainWindowWidthTwips = 9080;
 constexpr float MainWindowHeightTwips = 6850;
 constexpr int TwipsPerPixel = 15;
+// Steps 0 to 5 are the ones a band or a direct tune may send.
+constexpr std::uint16_t SendableStepCount = 6;
 
 // --- field-by-field writing and reading -------------------------------------------------------
 
@@ -180,6 +183,18 @@ QSizeF ScreenSizeTwips() {
     const QSize pixels = screen->geometry().size();
     return {static_cast<qreal>(pixels.width()) * TwipsPerPixel,
             static_cast<qreal>(pixels.height()) * TwipsPerPixel};
+}
+
+// Every screen's rectangle in pixels, the primary first.
+QList<QRect> ScreenRects() {
+    QList<QRect> rects;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        rects.append(primary->geometry());
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            rects.append(screen->geometry());
+    return rects;
 }
 
 // Stored integers are compared as unsigned, so a negative value fails an upper bound.
@@ -365,7 +380,9 @@ bool CheckLastStatData(LastStatData& record) {
     }
     for (int b = 1; b <= ProgramBandCount; ++b) {
         const ProgramBand& band = record.Bands[b];
-        if (!IsFreqInRange(band.Lower) || !IsFreqInRange(band.Upper) || !IsModeIndex(U(band.Mode)))
+        // A step the receiver refuses would fail every start, so it is a damaged record too.
+        if (!IsFreqInRange(band.Lower) || !IsFreqInRange(band.Upper) || !IsModeIndex(U(band.Mode)) ||
+            U(band.StepIndex) >= SendableStepCount)
             return invalid();
         if (!IsFlag(record.BandSelected[b]))
             return invalid();
@@ -378,7 +395,7 @@ bool CheckLastStatData(LastStatData& record) {
     if (!IsFlag(record.ServScanDelay) || !IsFlag(record.IntelScanDelay))
         return invalid();
     const DirectTuneData& tune = record.DirectTunePos;
-    if (!IsFreqInRange(tune.Freq) || !IsModeIndex(U(tune.Mode)) || U(tune.Step) >= 6)
+    if (!IsFreqInRange(tune.Freq) || !IsModeIndex(U(tune.Mode)) || U(tune.Step) >= SendableStepCount)
         return invalid();
     if (U(record.TunePage) > MemoryPageCount || U(record.TuneChannel) > ChannelsPerPage)
         return invalid();
@@ -386,8 +403,8 @@ bool CheckLastStatData(LastStatData& record) {
         return invalid();
     if (!IsOneOf(record.ScanKind, {3, 5, 7, 9}))
         return invalid();
-    const QSizeF screen = ScreenSizeTwips();
-    if (record.WindowLeft >= screen.width() || record.WindowTop >= screen.height()) {
+    if (!IsStoredWindowPositionUsable(record.WindowLeft, record.WindowTop,
+                                      {MainWindowWidthTwips, MainWindowHeightTwips}, ScreenRects())) {
         record.WindowLeft = DefaultWindowLeft();
         record.WindowTop = DefaultWindowTop();
     }

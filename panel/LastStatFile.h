@@ -28,5 +28,6 @@ bool ReadLastStat(LastStatData& record);
 // Writes LastStat to the file through a new file that then replaces the old one, so a failed
 // write leaves the previous file as it was. A failure shows its message and gives false.
 bool SaveLastStat();
-// Validates the record, stopping at the first bad field; re-centres a window placed off the screen.
+// Validates the record, stopping at the first bad field; re-centres a window that would
+// open at no real number or wholly off the screens.
 bool CheckLastStatData(LastStatData& record);

@@ -26,11 +26,11 @@
 #include "panel/ScannerOnMode.h"
 #include "panel/StartUpCommands.h"
 #include "panel/StatusPoll.h"
+#include "panel/WindowPosition.h"
 #include "panel/frmMain.h"
 #include "platform/forms/SingleInstance.h"
 
 #include <QApplication>
-#include <QLocalSocket>
 #include <QTimer>
 
 #include <memory>
@@ -39,7 +39,6 @@ QString InstanceCaption = MainCaption;
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr I2 PortCount = 4;
 
 I2 portCounter = 0;
@@ -165,8 +164,7 @@ void AttachMainWindow(frmMain& f) {
 
 bool FormLoad(frmMain& f) {
     Trace(QStringLiteral("Main: Form_Load()"));
-    if (QLocalSocket* previous = platform::forms::FindPrevInstanceWindow(InstanceCaption)) {
-        delete previous;
+    if (!platform::forms::ClaimFirstInstance(InstanceCaption)) {
         platform::forms::ActivatePrevInstance(InstanceCaption);
         return false;
     }
@@ -228,7 +226,7 @@ void InitControls(frmMain& window) {
     f->setWindowTitle(MainCaption);
     auto* listener = new platform::forms::InstanceListener(f);
     listener->Listen(InstanceCaption);
-    f->move(qRound(LastStat.WindowLeft / TwipsPerPixel), qRound(LastStat.WindowTop / TwipsPerPixel));
+    f->move(StoredTwipsToPixels(LastStat.WindowLeft), StoredTwipsToPixels(LastStat.WindowTop));
     // The texts and small pictures lie above the front-panel picture.
     if (f->CimgIndicater)
         f->CimgIndicater->raise();
@@ -354,8 +352,8 @@ void FormUnload() {
     if (CurPanelMode != ModeNoScanner)
         CloseCommPort();
     if (frmMain* f = MainForm()) {
-        LastStat.WindowLeft = static_cast<float>(f->x() * TwipsPerPixel);
-        LastStat.WindowTop = static_cast<float>(f->y() * TwipsPerPixel);
+        LastStat.WindowLeft = PixelsToStoredTwips(f->x());
+        LastStat.WindowTop = PixelsToStoredTwips(f->y());
     }
     SaveLastStat();
 }

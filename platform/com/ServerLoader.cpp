@@ -2,7 +2,9 @@
 #include "platform/com/ServerLoader.h"
 
 #include "platform/com/Registration.h"
+#include "platform/com/RegistryStore.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <dlfcn.h>
@@ -24,22 +26,58 @@ std::map<QString, LoadedServer>& Servers() {
     return servers;
 }
 
+QString& LastError() {
+    static QString text;
+    return text;
+}
+
+QString Hex(HRESULT hr) { return QStringLiteral("0x%1").arg(static_cast<quint32>(hr), 8, 16, QLatin1Char('0')); }
+
+// The store file as the user would look for it.
+QString StoreName() { return QDir::toNativeSeparators(QFileInfo(RegistryPath()).absoluteFilePath()); }
+
+// Says what keeps the class out of the store: the file itself or its entry.
+QString NoClassReason(const Clsid& clsid) {
+    const QString store = StoreName();
+    if (!QFileInfo::exists(store)) return QStringLiteral("registry store %1: the file does not exist").arg(store);
+    RegistryStore s(store);
+    if (!s.Load()) return QStringLiteral("registry store %1: the file cannot be read").arg(store);
+    return QStringLiteral("registry store %1: no entry for the class %2").arg(store, clsid.ToString());
+}
+
+// "registry store S, library L: " ahead of a reason about the library.
+QString LibraryPrefix(const QString& path) {
+    QString shown = path;
+    if (QFileInfo(path).isRelative())
+        shown += QStringLiteral(" (relative to the current folder %1)").arg(QDir::currentPath());
+    return QStringLiteral("registry store %1, library %2: ").arg(StoreName(), shown);
+}
+
 HRESULT LoadServer(const QString& path, LoadedServer** out) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (canonical.isEmpty()) return CO_E_DLLNOTFOUND;
+    if (canonical.isEmpty()) {
+        LastError() = LibraryPrefix(path) + QStringLiteral("the file does not exist");
+        return CO_E_DLLNOTFOUND;
+    }
     auto& servers = Servers();
     if (auto it = servers.find(canonical); it != servers.end()) {
         *out = &it->second;
         return S_OK;
     }
     void* handle = dlopen(QFile::encodeName(canonical).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) return CO_E_DLLNOTFOUND;
+    if (!handle) {
+        const char* why = dlerror();
+        LastError() = LibraryPrefix(path) + QStringLiteral("cannot be loaded: ") +
+                      (why ? QString::fromLocal8Bit(why) : QStringLiteral("not a shared library"));
+        return CO_E_DLLNOTFOUND;
+    }
     LoadedServer server;
     server.handle = handle;
     server.getClassObject = reinterpret_cast<DllGetClassObjectFn>(dlsym(handle, "DllGetClassObject"));
     server.canUnloadNow = reinterpret_cast<DllCanUnloadNowFn>(dlsym(handle, "DllCanUnloadNow"));
     if (!server.getClassObject || !server.canUnloadNow) {
         dlclose(handle);
+        LastError() = LibraryPrefix(path) + QStringLiteral("not a control library (no DllGetClassObject or DllCanUnloadNow)");
         return CO_E_ERRORINDLL;
     }
     *out = &servers.emplace(canonical, server).first->second;
@@ -48,14 +86,23 @@ HRESULT LoadServer(const QString& path, LoadedServer** out) {
 
 } // namespace
 
+QString LastServerError() { return LastError(); }
+
 HRESULT GetClassObject(const Clsid& clsid, const Iid& iid, void** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
+    LastError().clear();
     QString path;
-    if (const HRESULT hr = ServerPathOfClass(clsid, &path); Failed(hr)) return hr;
+    if (const HRESULT hr = ServerPathOfClass(clsid, &path); Failed(hr)) {
+        LastError() = NoClassReason(clsid);
+        return hr;
+    }
     LoadedServer* server = nullptr;
     if (const HRESULT hr = LoadServer(path, &server); Failed(hr)) return hr;
-    return server->getClassObject(&clsid, &iid, out);
+    const HRESULT hr = server->getClassObject(&clsid, &iid, out);
+    if (Failed(hr))
+        LastError() = LibraryPrefix(path) + QStringLiteral("does not serve the class %1 (%2)").arg(clsid.ToString(), Hex(hr));
+    return hr;
 }
 
 HRESULT CreateInstance(const Clsid& clsid, IUnknown* outer, const Iid& iid, void** out) {
@@ -64,7 +111,11 @@ HRESULT CreateInstance(const Clsid& clsid, IUnknown* outer, const Iid& iid, void
     ComPtr<IClassFactory> factory;
     if (const HRESULT hr = GetClassObject(clsid, IID_IClassFactory, factory.PutVoid()); Failed(hr))
         return hr;
-    return factory->CreateInstance(outer, iid, out);
+    const HRESULT hr = factory->CreateInstance(outer, iid, out);
+    if (Failed(hr))
+        LastError() = QStringLiteral("registry store %1: the class %2 made no object (%3)")
+                          .arg(StoreName(), clsid.ToString(), Hex(hr));
+    return hr;
 }
 
 void FreeUnusedLibraries() {

@@ -15,6 +15,11 @@ HRESULT GetClassObject(const Clsid& clsid, const Iid& iid, void** out);
 // The class object's CreateInstance for the asked interface.
 HRESULT CreateInstance(const Clsid& clsid, IUnknown* outer, const Iid& iid, void** out);
 
+// Why the last GetClassObject or CreateInstance failed, in words that name the registry store
+// file, the library it names for the class and the reason (the loader's own text where it gave
+// one). Empty after a success.
+QString LastServerError();
+
 // Unloads every loaded server library whose DllCanUnloadNow answers S_OK.
 void FreeUnusedLibraries();
 

@@ -1,11 +1,21 @@
 // One running program per user and caption, through a local socket.
 #include "platform/forms/SingleInstance.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
 
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform::forms {
@@ -25,7 +35,108 @@ bool PeerIsSameUser(const QLocalSocket* socket) {
     return cred.uid == getuid();
 }
 
+// Whether the path still names the file open as fd.
+bool SameFile(const std::string& path, int fd) {
+    struct stat byPath{}, byFd{};
+    return stat(path.c_str(), &byPath) == 0 && fstat(fd, &byFd) == 0 && byPath.st_dev == byFd.st_dev &&
+           byPath.st_ino == byFd.st_ino;
+}
+
+// Locks held by this process, by lock file. They stay until the process ends; a normal end
+// removes the files, a killed process leaves an unlocked file that the next start reuses.
+class HeldLocks {
+public:
+    static HeldLocks& Get() {
+        static HeldLocks held;
+        return held;
+    }
+    bool Holds(const std::string& path) const { return fds_.count(path) != 0; }
+    void Add(const std::string& path, int fd) { fds_[path] = fd; }
+    ~HeldLocks() {
+        // Removed while still locked, so no start can take a lock on a file that is going away.
+        for (const auto& [path, fd] : fds_) {
+            if (SameFile(path, fd))
+                unlink(path.c_str());
+            close(fd);
+        }
+    }
+
+private:
+    std::map<std::string, int> fds_;
+};
+
+// Beside the socket, which QLocalServer puts in the temporary folder for a plain name.
+std::string LockPath(const QString& caption) {
+    return QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + InstanceServerName(caption) +
+                             QStringLiteral(".lock"))
+        .toStdString();
+}
+
+enum class Lock { Taken, Busy, Unusable };
+
+// One try: open (or make) the file and lock it without waiting.
+Lock TryLock(const std::string& path, int* out) {
+    // Not inherited by programs this one starts, which would otherwise keep it after the exit.
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        qWarning("Cannot make the instance lock %s: %s", path.c_str(), strerror(errno));
+        return Lock::Unusable;
+    }
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || st.st_uid != getuid()) {
+        close(fd);
+        qWarning("The instance lock %s belongs to another user", path.c_str());
+        return Lock::Unusable;
+    }
+    int rc;
+    do
+        rc = flock(fd, LOCK_EX | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        close(fd);
+        return Lock::Busy;
+    }
+    *out = fd;
+    return Lock::Taken;
+}
+
 } // namespace
+
+bool TakeInstanceLock(const QString& caption) {
+    const std::string path = LockPath(caption);
+    HeldLocks& held = HeldLocks::Get();
+    if (held.Holds(path))
+        return true;
+    // An instance that ends removes its file; a lock taken on the removed file is worth nothing,
+    // so it is taken again on the file now at the path.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        int fd = -1;
+        switch (TryLock(path, &fd)) {
+        case Lock::Busy:
+            return false;
+        case Lock::Unusable: // the socket check alone stays in charge
+            return true;
+        case Lock::Taken:
+            if (SameFile(path, fd)) {
+                held.Add(path, fd);
+                return true;
+            }
+            close(fd);
+            break;
+        }
+    }
+    return false;
+}
+
+bool ClaimFirstInstance(const QString& caption) {
+    if (!TakeInstanceLock(caption))
+        return false;
+    QLocalSocket* live = FindPrevInstanceWindow(caption);
+    if (!live)
+        return true;
+    delete live;
+    return false;
+}
 
 QString InstanceServerName(const QString& caption) {
     return caption + QLatin1Char('-') + QString::number(getuid());
@@ -55,6 +166,8 @@ InstanceListener::InstanceListener(QWidget* window) : QObject(window), window_(w
 
 bool InstanceListener::Listen(const QString& caption) {
     const QString name = InstanceServerName(caption);
+    if (!TakeInstanceLock(caption))
+        return false;
     delete server_;
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);

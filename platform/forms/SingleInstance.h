@@ -14,6 +14,15 @@ namespace platform::forms {
 // The socket name for a caption: the caption and the user's id, so users never meet.
 QString InstanceServerName(const QString& caption);
 
+// The one-instance lock for the caption: a file beside the instance socket, locked for the rest of
+// the process's life, so the kernel lets it go however the process ends. False while another
+// live process holds it; true again when this process already holds it.
+bool TakeInstanceLock(const QString& caption);
+
+// The start's check and claim in one step: true when this process holds the lock and no other
+// instance answers on the socket. A later start then finds this one however close the two are.
+bool ClaimFirstInstance(const QString& caption);
+
 // A live first instance that listens for the caption, connected; null when there is none.
 // The caller owns the socket.
 QLocalSocket* FindPrevInstanceWindow(const QString& caption);
@@ -28,8 +37,8 @@ class InstanceListener : public QObject {
     Q_OBJECT
 public:
     explicit InstanceListener(QWidget* window);
-    // Starts listening; a socket left behind by an instance that died is removed first, only
-    // once a connect attempt has found no live instance behind it.
+    // Starts listening, holding the instance lock; a socket left behind by an instance that died
+    // is removed first, only once a connect attempt has found no live instance behind it.
     bool Listen(const QString& caption);
 
 signals:

@@ -65,6 +65,9 @@ TEST_F(LastStatCheckTest, EachSingleInvalidFieldIsRefused) {
         {"band Upper 0", [](LastStatData& r) { r.Bands[20].Upper = 0; }},
         {"band Upper above range", [](LastStatData& r) { r.Bands[17].Upper = 1'300'000'001; }},
         {"band Mode", [](LastStatData& r) { r.Bands[1].Mode = -1; }},
+        {"band StepIndex 6", [](LastStatData& r) { r.Bands[1].StepIndex = 6; }},
+        {"band StepIndex 300", [](LastStatData& r) { r.Bands[20].StepIndex = 300; }},
+        {"band StepIndex -1", [](LastStatData& r) { r.Bands[9].StepIndex = -1; }},
         {"BandSelected 2", [](LastStatData& r) { r.BandSelected[20] = 2; }},
         {"PrgScanDelay 2", [](LastStatData& r) { r.PrgScanDelay = 2; }},
         {"ServiceSelected -1", [](LastStatData& r) { r.ServiceSelected[9] = -1; }},
@@ -101,7 +104,7 @@ TEST_F(LastStatCheckTest, ValuesAtTheEdgesPass) {
     const FieldCase cases[] = {
         {"header with its blank fill", [](LastStatData& r) { r.Header = LastStatHeader + QStringLiteral("    "); }},
         {"band with Lower above Upper", [](LastStatData& r) { std::swap(r.Bands[1].Lower, r.Bands[1].Upper); }},
-        {"band StepIndex not checked", [](LastStatData& r) { r.Bands[1].StepIndex = 99; }},
+        {"band StepIndex 5", [](LastStatData& r) { r.Bands[1].StepIndex = 5; }},
         {"titles and paths not checked", [](LastStatData& r) { r.Pages[1].Title = QStringLiteral("\t"); r.SkipFileName.clear(); }},
         {"skip entry at both range ends", [](LastStatData& r) { r.SkipList[1] = {25'000'000, 2}; r.SkipList[2] = {1'300'000'000, 0}; }},
         {"RestoreMode 13", [](LastStatData& r) { r.RestoreMode = 13; }},
@@ -123,6 +126,10 @@ TEST_F(LastStatCheckTest, ValuesAtTheEdgesPass) {
 
 TEST_F(LastStatCheckTest, WindowOffTheScreenIsRecentred) {
     const QSize screen = ScreenTwips();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    // The main window is 9080 by 6850 twips: 605 by 457 pixels.
+    const float width = 605 * 15, height = 457 * 15;
     struct Case {
         const char* Name;
         float Left, Top;
@@ -131,8 +138,19 @@ TEST_F(LastStatCheckTest, WindowOffTheScreenIsRecentred) {
     const Case cases[] = {
         {"left at the screen width", float(screen.width()), 100, true},
         {"top at the screen height", 100, float(screen.height()), true},
-        {"just inside", float(screen.width() - 1), float(screen.height() - 1), false},
+        {"one pixel inside", float(screen.width() - 15), float(screen.height() - 15), false},
+        {"less than a pixel inside opens outside", float(screen.width() - 1), 100, true},
         {"negative", -500, -20, false},
+        {"one pixel showing on the left and above", -width + 15, -height + 15, false},
+        {"wholly left of the screen", -width, 100, true},
+        {"wholly above the screen", 100, -height, true},
+        {"far off to the left", -1e9f, 100, true},
+        {"far above", 100, -1e9f, true},
+        {"left not a number", nan, 100, true},
+        {"top not a number", 100, nan, true},
+        {"left infinite", inf, 100, true},
+        {"top minus infinity", 100, -inf, true},
+        {"lowest float", -std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

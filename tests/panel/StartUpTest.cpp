@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QThread>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using Commands = std::vector<std::string>;
@@ -180,6 +183,37 @@ TEST_F(StartUpTest, ExitKeepsTheStopFrequencyOfAProgramScan) {
     rx(1).currentMode = 0;
     window->close();
     EXPECT_DOUBLE_EQ(StoredRecord().ScanPos.PrgScanFreq, 145'500'000);
+}
+
+// A stored position that is no number or lies wholly off the screen opens the window where a
+// missing record would, and the exit stores that place again.
+TEST_F(StartUpTest, WindowPositionOffEveryScreenOpensAtTheDefaultPlace) {
+    struct Case {
+        const char* Name;
+        float Left, Top;
+    };
+    const Case cases[] = {
+        {"left not a number", std::numeric_limits<float>::quiet_NaN(), 900},
+        {"top infinite", 900, std::numeric_limits<float>::infinity()},
+        {"far off to the left", -1e9f, 900},
+        {"above the screen", 900, -1e6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StoreRecord([&](LastStatData& r) {
+            r.WindowLeft = c.Left;
+            r.WindowTop = c.Top;
+        });
+        UsePorts({});
+        ASSERT_TRUE(Start());
+        const QPoint place(int(std::lround(DefaultWindowLeft() / 15)), int(std::lround(DefaultWindowTop() / 15)));
+        EXPECT_EQ(window->pos(), place);
+        window->close();
+        const LastStatData stored = StoredRecord();
+        EXPECT_EQ(stored.WindowLeft, float(place.x() * 15));
+        EXPECT_EQ(stored.WindowTop, float(place.y() * 15));
+        window.reset();
+    }
 }
 
 TEST_F(StartUpTest, ExitInNoScannerModeSendsNothingButStoresTheRecord) {

@@ -62,15 +62,18 @@ bool InternAtoms(xcb_connection_t* c, std::array<xcb_atom_t, AtomCount>& atoms) 
 QByteArray WindowManagerName(xcb_connection_t* c, xcb_window_t window,
                              const std::array<xcb_atom_t, AtomCount>& atoms) {
     Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
-    if (!tree) return {};
+    if (!tree)
+        return {};
     Reply<xcb_get_property_reply_t> check(xcb_get_property_reply(
         c, xcb_get_property(c, 0, tree->root, atoms[SupportingWmCheck], XCB_ATOM_WINDOW, 0, 1),
         nullptr));
-    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4) return {};
+    if (!check || check->format != 32 || xcb_get_property_value_length(check.get()) < 4)
+        return {};
     const xcb_window_t wm = *static_cast<const xcb_window_t*>(xcb_get_property_value(check.get()));
     Reply<xcb_get_property_reply_t> name(xcb_get_property_reply(
         c, xcb_get_property(c, 0, wm, atoms[WmName], atoms[Utf8String], 0, 64), nullptr));
-    if (!name || name->format != 8) return {};
+    if (!name || name->format != 8)
+        return {};
     return QByteArray(static_cast<const char*>(xcb_get_property_value(name.get())),
                       xcb_get_property_value_length(name.get()));
 }
@@ -78,10 +81,12 @@ QByteArray WindowManagerName(xcb_connection_t* c, xcb_window_t window,
 void WriteFixedDialogType(QWidget& window) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     const auto id = static_cast<xcb_window_t>(window.internalWinId());
-    if (!x11 || !x11->connection() || id == XCB_WINDOW_NONE) return;
+    if (!x11 || !x11->connection() || id == XCB_WINDOW_NONE)
+        return;
     xcb_connection_t* c = x11->connection();
     std::array<xcb_atom_t, AtomCount> atoms{};
-    if (!InternAtoms(c, atoms) || WindowManagerName(c, id, atoms) != "Openbox") return;
+    if (!InternAtoms(c, atoms) || WindowManagerName(c, id, atoms) != "Openbox")
+        return;
     const std::array<xcb_atom_t, 2> types{atoms[TypeToolbar], atoms[TypeDialog]};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atoms[WindowType], XCB_ATOM_ATOM, 32,
                         static_cast<std::uint32_t>(types.size()), types.data());
@@ -112,7 +117,8 @@ protected:
 
 void AnnounceFixedDialog(QWidget& window) {
     for (QObject* child : window.children())
-        if (dynamic_cast<FixedDialogTypeFilter*>(child)) return;
+        if (dynamic_cast<FixedDialogTypeFilter*>(child))
+            return;
     window.installEventFilter(new FixedDialogTypeFilter(&window));
 }
 

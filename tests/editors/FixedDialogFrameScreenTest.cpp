@@ -28,20 +28,32 @@
 
 namespace {
 
-// What the window manager lets the user do with the window (_NET_WM_ALLOWED_ACTIONS).
-QStringList AllowedActions(const QWidget& window) {
+// The items of a property that the window manager keeps on the window, as xprop prints them.
+QStringList WindowProperty(const QWidget& window, const char* name) {
     QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(window.winId()), QStringLiteral("-notype"),
-                 QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
-    if (!xprop.waitForFinished(10000)) return {};
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window.winId()),
+                                          QStringLiteral("-notype"), QLatin1String(name)});
+    if (!xprop.waitForFinished(10000))
+        return {};
     const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
     const qsizetype eq = out.indexOf(QLatin1Char('='));
-    if (eq < 0) return {};
-    QStringList actions = out.mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (QString& a : actions)
-        a = a.trimmed();
-    return actions;
+    if (eq < 0)
+        return {};
+    QStringList items = out.mid(eq + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString& item : items)
+        item = item.trimmed();
+    return items;
+}
+
+// The title bar with the frame's top edge, in screen coordinates. The window manager's frame
+// extents are read afresh: Qt may have asked for them before the frame existed and kept none.
+QRect TitleBarRect(const QWidget& window) {
+    const QStringList extents = WindowProperty(window, "_NET_FRAME_EXTENTS");
+    if (extents.size() != 4)
+        return {};
+    const int left = extents[0].toInt(), right = extents[1].toInt(), top = extents[2].toInt();
+    const QRect inside = window.geometry();
+    return QRect(inside.left() - left, inside.top() - top, left + inside.width() + right, top);
 }
 
 // Shows the window as the active one, the pointer away from its title bar so that no button is
@@ -52,10 +64,9 @@ QImage ShownTitleBar(QWidget& window) {
     window.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     screen::Settle();
-    const QRect frame = window.frameGeometry();
-    const QRect inside = window.geometry();
-    return screen::Pixels(
-        QRect(frame.left(), frame.top(), frame.width(), inside.top() - frame.top()));
+    const QRect bar = TitleBarRect(window);
+    EXPECT_GT(bar.height(), 5) << "the window manager gave the window no title bar";
+    return bar.isEmpty() ? QImage() : screen::Pixels(bar);
 }
 
 QImage Column(const QImage& image, int x) {
@@ -69,7 +80,8 @@ QImage GroundColumn(const QImage& bar) {
     for (int x = 0; x < bar.width(); ++x) {
         const QImage c = Column(bar, x);
         const QByteArray key(reinterpret_cast<const char*>(c.constBits()), c.sizeInBytes());
-        if (++count[key] > count.value(best)) best = key;
+        if (++count[key] > count.value(best))
+            best = key;
     }
     for (int x = 0; x < bar.width(); ++x)
         if (const QImage c = Column(bar, x);
@@ -90,16 +102,19 @@ std::vector<QImage> ButtonsFromRight(const QImage& bar, std::size_t count) {
         const int right = x;
         while (x >= 0 && Column(bar, x) != ground)
             --x;
-        if (right - x >= 5) buttons.push_back(bar.copy(x + 1, 0, right - x, bar.height()));
+        if (right - x >= 5)
+            buttons.push_back(bar.copy(x + 1, 0, right - x, bar.height()));
     }
     return buttons;
 }
 
 // Whether the button's picture stands anywhere in the title bar.
 bool Shows(const QImage& bar, const QImage& button) {
-    if (bar.height() != button.height()) return false;
+    if (bar.height() != button.height())
+        return false;
     for (int x = 0; x + button.width() <= bar.width(); ++x)
-        if (bar.copy(x, 0, button.width(), bar.height()) == button) return true;
+        if (bar.copy(x, 0, button.width(), bar.height()) == button)
+            return true;
     return false;
 }
 
@@ -113,7 +128,8 @@ std::optional<Buttons> PlainDialogButtons() {
     plain.setWindowTitle(QStringLiteral("Plain"));
     plain.resize(400, 200);
     const std::vector<QImage> found = ButtonsFromRight(ShownTitleBar(plain), 3);
-    if (found.size() < 3) return std::nullopt;
+    if (found.size() < 3)
+        return std::nullopt;
     return Buttons{found[0], found[1], found[2]};
 }
 
@@ -149,12 +165,12 @@ TEST_P(FixedDialogFrameOnScreen, TitleBarHoldsTheCloseButtonOnly) {
 
     std::unique_ptr<QWidget> window = GetParam().make();
     const QImage bar = ShownTitleBar(*window);
-    screen::Keep(screen::PixelsOfFrame(window.get()), GetParam().name);
+    screen::Keep(bar, GetParam().name);
     EXPECT_TRUE(Shows(bar, plain->close)) << "no close button";
     EXPECT_FALSE(Shows(bar, plain->minimise)) << "a minimise button";
     EXPECT_FALSE(Shows(bar, plain->maximise)) << "a maximise button";
 
-    const QStringList actions = AllowedActions(*window);
+    const QStringList actions = WindowProperty(*window, "_NET_WM_ALLOWED_ACTIONS");
     ASSERT_FALSE(actions.isEmpty()) << "the window manager gave no allowed actions";
     for (const char* refused : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                                 "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})

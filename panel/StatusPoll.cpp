@@ -12,14 +12,13 @@
 #include "panel/PriorityDisplay.h"
 #include "panel/ScanOps.h"
 #include "panel/StatusPollRules.h"
+#include "panel/StatusPollSchedule.h"
 #include "panel/PanelTimers.h"
 #include "panel/frmMain.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
-
-#include "platform/clock/Clock.h"
 
 namespace {
 
@@ -138,23 +137,34 @@ void HandleLine(frmMain& f, const QString& line) {
 bool HoldWhileTraceStops() {
     const QPointer<QTimer> poll = PanelTimers().CtmrChkScannerStatus;
     const bool pollWasOn = poll && poll->isActive();
+    if (!TraceStopTransaction())
+        return true;
+    // The switch and the poll change only through events: sleep until one comes, with a look
+    // now and then all the same.
+    QTimer look;
+    look.start(50);
     while (TraceStopTransaction()) {
         if (pollWasOn && (!poll || !poll->isActive()))
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        platform::clock::SleepMicroseconds(1000);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return !pollWasOn || (poll && poll->isActive());
 }
 
-} // namespace
+double Since(double last) { return last == Unset ? -1 : TimerElapsed(last); }
 
-void ResetStatusPollClocks() {
-    lastDsrCheck = Unset;
-    lastCollection = Unset;
+// The timer fires again when the poll next has something to do.
+void ScheduleNextTick() {
+    QTimer* poll = PanelTimers().CtmrChkScannerStatus;
+    if (!poll || !poll->isActive())
+        return;
+    const int ms = StatusPollDelayMs(CurPanelMode == ModePowerOff, Since(lastDsrCheck), Since(lastCollection),
+                                     ScanAnimationDueIn());
+    if (poll->interval() != ms)
+        poll->setInterval(ms);
 }
 
-void CheckScannerStatus() {
+void PollOnce() {
     // No port is open in No Scanner Mode, where the poll's timer is meant to be off.
     if (!MainForm() || CurPanelMode == ModeNoScanner || !HoldWhileTraceStops())
         return;
@@ -173,4 +183,16 @@ void CheckScannerStatus() {
         return CommError();
     if (!line.isEmpty())
         HandleLine(*f, line);
+}
+
+} // namespace
+
+void ResetStatusPollClocks() {
+    lastDsrCheck = Unset;
+    lastCollection = Unset;
+}
+
+void CheckScannerStatus() {
+    PollOnce();
+    ScheduleNextTick();
 }

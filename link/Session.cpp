@@ -10,6 +10,7 @@
 #include "link/PanelHooks.h"
 #include "link/Parsers.h"
 #include "link/Protocol.h"
+#include "link/SessionClock.h"
 #include "link/SharedServices.h"
 
 #include <algorithm>
@@ -27,20 +28,19 @@ constexpr double WaitLimitSeconds = 60;
 constexpr double GreetingCtsLimitSeconds = 0.2; // the receiver answers "AC" at once or not at all
 constexpr double AnimStepSeconds = 0.05;
 constexpr int ScanAnimStillImage = 8;
-// A wait blocks a little past what it waits for, so the look after it finds the time passed on a
-// clock that moves in steps of a few milliseconds.
-constexpr double WaitMarginSeconds = 0.001;
+// A wait that is due at once still lets this much pass, so no loop looks without pause.
+constexpr double ShortestWaitSeconds = 0.0005;
 
 const QChar Cr(13);
 
-// How long a wait may block before its loop looks again: until just past the exchange's limit,
-// and no later than the animation's next image.
+// How long a wait may block before its loop looks again: until the exchange's limit has passed
+// on the clock, and no later than the animation's next image.
 double WaitBudget(double limit) {
-    double budget = std::max(limit - TimerElapsed(SessionStart), 0.0) + WaitMarginSeconds;
+    double budget = SecondsUntilElapsed(SessionStart, limit, true);
     const double animation = ScanAnimationDueIn();
     if (animation >= 0)
-        budget = std::min(budget, animation + WaitMarginSeconds);
-    return budget;
+        budget = std::min(budget, animation);
+    return std::max(budget, ShortestWaitSeconds);
 }
 
 // Reads and clears the port's error state; pending line errors end the exchange with ErrLineErrors.
@@ -283,7 +283,7 @@ double ScanAnimationDueIn() {
         return -1;
     if (ScanAnimTime < 0)
         return 0;
-    return std::max(AnimStepSeconds - TimerElapsed(ScanAnimTime), 0.0);
+    return std::max(SecondsUntilElapsed(ScanAnimTime, AnimStepSeconds, true), 0.0);
 }
 
 void StepScanAnimation() {

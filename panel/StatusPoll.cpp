@@ -5,6 +5,7 @@
 #include "link/Debug.h"
 #include "link/Globals.h"
 #include "link/Session.h"
+#include "link/SessionClock.h"
 #include "link/SharedServices.h"
 #include "panel/CommError.h"
 #include "panel/DisplayLayout.h"
@@ -16,9 +17,13 @@
 #include "panel/PanelTimers.h"
 #include "panel/frmMain.h"
 
+#include "platform/clock/Clock.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +33,16 @@ constexpr double Unset = -1;
 
 double lastDsrCheck = Unset;
 double lastCollection = Unset;
+// The last collection on the exact time of day: the single-precision clock moves in steps of up
+// to 8 ms, so on it alone two collections could come 94 ms apart.
+double lastCollectionExact = Unset;
+
+double ExactSince(double last) {
+    double now = platform::clock::SecondsSinceMidnight();
+    if (now < last)
+        now += 86400;
+    return now - last;
+}
 
 bool Due(double last, double limit) { return last == Unset || TimerElapsed(last) >= limit; }
 
@@ -151,15 +166,27 @@ bool HoldWhileTraceStops() {
     return !pollWasOn || (poll && poll->isActive());
 }
 
-double Since(double last) { return last == Unset ? -1 : TimerElapsed(last); }
+// Seconds until a limit read by Due passes (0 when there was no check yet).
+double Until(double last, double limit) { return last == Unset ? 0 : SecondsUntilElapsed(last, limit, false); }
+
+bool CollectionDue() {
+    return Due(lastCollection, CollectSeconds) &&
+           (lastCollectionExact == Unset || ExactSince(lastCollectionExact) >= CollectSeconds - 1e-6);
+}
+
+double UntilCollection() {
+    const double exact = lastCollectionExact == Unset ? 0 : CollectSeconds - ExactSince(lastCollectionExact);
+    return std::max(Until(lastCollection, CollectSeconds), exact);
+}
 
 // The timer fires again when the poll next has something to do.
 void ScheduleNextTick() {
     QTimer* poll = PanelTimers().CtmrChkScannerStatus;
     if (!poll || !poll->isActive())
         return;
-    const int ms = StatusPollDelayMs(CurPanelMode == ModePowerOff, Since(lastDsrCheck), Since(lastCollection),
-                                     ScanAnimationDueIn());
+    const bool powerOff = CurPanelMode == ModePowerOff;
+    const int ms = StatusPollDelayMs(powerOff ? Until(lastDsrCheck, DsrCheckSeconds) : UntilCollection(),
+                                     powerOff ? -1 : ScanAnimationDueIn());
     if (poll->interval() != ms)
         poll->setInterval(ms);
 }
@@ -175,9 +202,10 @@ void PollOnce() {
         return CheckDsr();
 
     StepScanAnimation();
-    if (!Due(lastCollection, CollectSeconds))
+    if (!CollectionDue())
         return;
     lastCollection = SecondsClock();
+    lastCollectionExact = platform::clock::SecondsSinceMidnight();
     QString line;
     if (!GetScannerStatus(line))
         return CommError();
@@ -190,6 +218,7 @@ void PollOnce() {
 void ResetStatusPollClocks() {
     lastDsrCheck = Unset;
     lastCollection = Unset;
+    lastCollectionExact = Unset;
 }
 
 void CheckScannerStatus() {

@@ -6,19 +6,14 @@
 
 namespace {
 
-constexpr double DsrCheckSeconds = 0.5;
-constexpr double CollectSeconds = 0.1;
-// The largest wait: a poll that is switched on always looks within this.
+// A poll that is switched on looks at least this often (the DSR check's own period).
 constexpr double LongestSeconds = 0.5;
-
-double Left(double since, double limit) { return since < 0 ? 0 : std::max(limit - since, 0.0); }
 
 } // namespace
 
-int StatusPollDelayMs(bool powerOff, double sinceDsrCheck, double sinceCollection, double animationDueIn) {
-    double seconds = powerOff ? Left(sinceDsrCheck, DsrCheckSeconds) : Left(sinceCollection, CollectSeconds);
-    if (!powerOff && animationDueIn >= 0)
-        seconds = std::min(seconds, animationDueIn);
-    seconds = std::min(seconds, LongestSeconds);
-    return std::max(1, static_cast<int>(std::ceil(seconds * 1000 - 1e-9)));
+int StatusPollDelayMs(double untilCheck, double untilAnimation) {
+    double seconds = std::min(untilCheck, LongestSeconds);
+    if (untilAnimation >= 0)
+        seconds = std::min(seconds, untilAnimation);
+    return std::max(1, static_cast<int>(std::ceil(seconds * 1000 - 1e-6)));
 }

@@ -27,8 +27,10 @@ double SecondsUntilElapsed(double start, double seconds, bool strict) {
         first = std::nextafter(first, Up);
     for (float below = std::nextafter(first, -Up); passed(below); below = std::nextafter(below, -Up))
         first = below;
-    // The clock shows `first` from the midpoint between it and the value below it on.
-    const double from = (static_cast<double>(std::nextafter(first, -Up)) + static_cast<double>(first)) / 2;
+    // The clock shows `first` from the midpoint between it and the value below it on; the time of
+    // day it is made from moves in whole milliseconds.
+    const double midpoint = (static_cast<double>(std::nextafter(first, -Up)) + static_cast<double>(first)) / 2;
+    const double from = std::ceil(midpoint * 1000 + 1e-6) / 1000;
     double now = platform::clock::SecondsSinceMidnight();
     if (tomorrow && now > SecondsPerDay / 2)
         now -= SecondsPerDay;

@@ -187,8 +187,8 @@ void ScheduleNextTick() {
     const bool powerOff = CurPanelMode == ModePowerOff;
     const int ms = StatusPollDelayMs(powerOff ? Until(lastDsrCheck, DsrCheckSeconds) : UntilCollection(),
                                      powerOff ? -1 : ScanAnimationDueIn());
-    if (poll->interval() != ms)
-        poll->setInterval(ms);
+    // Counted from now, after the tick's own work.
+    poll->start(ms);
 }
 
 void PollOnce() {

@@ -1,7 +1,7 @@
 // Text form, reader and comparison of the memory scan list file.
 #include "editors/MemListFile.h"
 
-#include "link/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "link/FreqEntry.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
@@ -191,11 +191,11 @@ QByteArray FormatMemFile(const MemoryBank& pages) {
         }
         out += CrLf;
     }
-    return ToCp1252(out);
+    return platform::text::ToCp1252(out);
 }
 
 MemFileResult ParseMemFile(const QByteArray& bytes, MemoryBank& out) {
-    const QString text = FromCp1252(bytes);
+    const QString text = platform::text::FromCp1252(bytes);
     FieldReader reader(text);
     Reading r{reader, {MemFileRead::Ok, {}}};
     QString header;

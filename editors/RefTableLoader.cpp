@@ -3,7 +3,7 @@
 
 #include "editors/RefTableCopy.h"
 #include "editors/frmReference.h"
-#include "link/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "link/FreqEntry.h"
 #include "link/Globals.h"
 #include "link/MsgDialog.h"
@@ -30,7 +30,7 @@ QString FieldText(const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return {};
     if (value.typeId() == QMetaType::QByteArray)
-        return FromCp1252(value.toByteArray());
+        return platform::text::FromCp1252(value.toByteArray());
     return QString::number(value.toDouble(), 'g', 15);
 }
 
@@ -41,7 +41,7 @@ double FrequencyHz(const QVariant& value) {
     if (value.typeId() == QMetaType::Double)
         mhz = value.toDouble();
     else
-        mhz = FromCp1252(value.toByteArray()).trimmed().toDouble(&ok);
+        mhz = platform::text::FromCp1252(value.toByteArray()).trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(mhz))
         throw DaoError(platform::dao::DaoErrTypeMismatch, QStringLiteral("Type mismatch"));
     return MHzToHz(mhz);

@@ -3,7 +3,7 @@
 
 #include "editors/ListFileErrors.h"
 #include "editors/SkipWork.h"
-#include "link/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "link/Debug.h"
 #include "link/FreqEntry.h"
 #include "link/FreqRules.h"
@@ -162,11 +162,11 @@ QByteArray FormatSkipFile(const SkipListData& list) {
         if (i < SkipListSize)
             text += QStringLiteral("\r\n");
     }
-    return ToCp1252(text) + CrLf;
+    return platform::text::ToCp1252(text) + CrLf;
 }
 
 SkipFileRead ParseSkipFile(const QByteArray& bytes, SkipListData& out) {
-    const QString text = FromCp1252(bytes);
+    const QString text = platform::text::FromCp1252(bytes);
     FieldReader reader(text);
     const std::optional<QString> header = reader.Next();
     if (!header)

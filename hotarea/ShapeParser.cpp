@@ -2,7 +2,7 @@
 // how they report a failure and whether they pass over unknown item lines.
 #include "hotarea/ShapeParser.h"
 
-#include "platform/com/Cp1252.h"
+#include "platform/text/Cp1252.h"
 
 #include <QFile>
 
@@ -247,7 +247,7 @@ bool NextShapeToken(std::string& line, std::string& rest) {
 }
 
 bool ParseShapeString(ShapeData& record, const QString& text) {
-    StringLines lines(platform::com::ToCp1252(text).toStdString());
+    StringLines lines(platform::text::ToCp1252(text).toStdString());
     return ParseLines(lines, Mode::String, record) == kShapeOk;
 }
 
@@ -274,7 +274,7 @@ int ReadShapeFileText(const QString& path, QString& text) {
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
         out += bytes[i] == '\n' ? '/' : bytes[i];
     }
-    text = platform::com::FromCp1252(QByteArray::fromStdString(out));
+    text = platform::text::FromCp1252(QByteArray::fromStdString(out));
     return kShapeOk;
 }
 

@@ -1,7 +1,7 @@
 // Reading, writing, defaults and validation of the last-status record.
 #include "panel/LastStatFile.h"
 
-#include "link/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "link/Debug.h"
 #include "link/FreqRules.h"
 #include "link/SafeFileWrite.h"
@@ -46,7 +46,7 @@ public:
     void Single(float value) { Unsigned(std::bit_cast<std::uint32_t>(value), 4); }
     void Double(double value) { Unsigned(std::bit_cast<std::uint64_t>(value), 8); }
     void Text(const QString& text, int length) {
-        const QByteArray encoded = ToCp1252(text).left(length);
+        const QByteArray encoded = platform::text::ToCp1252(text).left(length);
         Bytes.append(encoded);
         Bytes.append(QByteArray(length - encoded.size(), ' '));
     }
@@ -72,7 +72,7 @@ public:
         for (int i = 0; i < length; ++i)
             field[i] = Byte(Offset + i);
         Offset += length;
-        QString text = FromCp1252(field);
+        QString text = platform::text::FromCp1252(field);
         // Held in memory without the blank fill.
         while (text.endsWith(QLatin1Char(' ')))
             text.chop(1);

@@ -1,7 +1,7 @@
 // The persisted property stream's field forms: little-endian numbers, byte flags, counted texts.
 #include "platform/com/PropExchange.h"
 
-#include "platform/com/Cp1252.h"
+#include "platform/text/Cp1252.h"
 
 #include <QBuffer>
 
@@ -115,7 +115,7 @@ void PropExchange::Bool(bool& value, bool defaultValue) {
 
 void PropExchange::Text(QString& value, const QString& defaultValue) {
     if (mode_ == Mode::Save) {
-        const QByteArray bytes = ToCp1252(value);
+        const QByteArray bytes = platform::text::ToCp1252(value);
         const qsizetype n = bytes.size();
         if (n < 0xFF) {
             WriteLe<std::uint8_t>(static_cast<std::uint8_t>(n));
@@ -150,7 +150,7 @@ void PropExchange::Text(QString& value, const QString& defaultValue) {
         ok_ = false;
         return;
     }
-    value = FromCp1252(data_.mid(pos_, static_cast<qsizetype>(n)));
+    value = platform::text::FromCp1252(data_.mid(pos_, static_cast<qsizetype>(n)));
     pos_ += static_cast<qsizetype>(n);
 }
 

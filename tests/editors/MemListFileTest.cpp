@@ -1,7 +1,7 @@
 // Tests of the memory scan list file: its exact text, the reader's checks and read errors, the
 // comparison and the default bank.
 #include "editors/MemListFile.h"
-#include "link/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "link/Tables.h"
 #include "support/FileSizeLimit.h"
 

@@ -4,7 +4,7 @@
 
 #include "editors/SkipListFile.h"
 #include "editors/SkipWork.h"
-#include "link/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "link/Globals.h"
 #include "link/Tables.h"
 #include "support/FileSizeLimit.h"

@@ -5,7 +5,7 @@
 #include "editors/Install.h"
 #include "editors/MemListFile.h"
 #include "editors/frmMemPref.h"
-#include "link/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "panel/MemScanPref.h"
 #include "panel/StartUp.h"
 
@@ -355,7 +355,7 @@ TEST_F(MemPrefWindow, SaveAsksForANameOnlyWhenTheFileIsMissingAndOpenLoadsOrRefu
     });
     QFile bad(MemoryPath(QStringLiteral("bad.txt")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write(ToCp1252(QStringLiteral("\"tarn vale ver1.0 memory scan\"\r\n")));
+    bad.write(platform::text::ToCp1252(QStringLiteral("\"tarn vale ver1.0 memory scan\"\r\n")));
     bad.close();
     frmMemPref w;
     RunModal(w, [&] {

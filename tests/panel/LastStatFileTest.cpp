@@ -2,7 +2,7 @@
 // every field, short files, the atomic save and the messages of failed reads and writes.
 #include "panel/LastStatFile.h"
 
-#include "link/Cp1252.h"
+#include "platform/text/Cp1252.h"
 #include "link/Globals.h"
 #include "link/SharedServices.h"
 #include "link/Tables.h"
@@ -34,7 +34,7 @@ template <typename T> T FloatAt(const QByteArray& b, int offset) {
 }
 
 QByteArray Padded(const QString& text, int length) {
-    return ToCp1252(text).leftJustified(length, ' ');
+    return platform::text::ToCp1252(text).leftJustified(length, ' ');
 }
 
 class LastStatFileTest : public ::testing::Test {

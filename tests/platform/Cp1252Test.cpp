@@ -1,11 +1,12 @@
-// Windows-1252 conversion and the program folder.
-#include "link/AppPath.h"
-#include "link/Cp1252.h"
+// Windows-1252 conversion of stored text.
+#include "platform/text/Cp1252.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
+
+using platform::text::FromCp1252;
+using platform::text::ToCp1252;
 
 TEST(Cp1252Test, HighBlockBothWays) {
     struct Case {
@@ -29,17 +30,6 @@ TEST(Cp1252Test, UnmappableCharactersBecomeQuestionMarks) {
     // A character outside the BMP is one character, so one "?".
     EXPECT_EQ(ToCp1252(QString::fromUcs4(U"x\U0001F600y")), QByteArray("x?y"));
     EXPECT_EQ(ToCp1252(QString()), QByteArray());
-}
-
-TEST(AppPathTest, HomeVariableOrExecutableFolderAlwaysWithSlash) {
-    qputenv("TARNVALE_HOME", "/tmp/tarnvale-home");
-    EXPECT_EQ(ProgramFolder(), QStringLiteral("/tmp/tarnvale-home/"));
-    qputenv("TARNVALE_HOME", "/tmp/tarnvale-home/");
-    EXPECT_EQ(ProgramFolder(), QStringLiteral("/tmp/tarnvale-home/"));
-    qunsetenv("TARNVALE_HOME");
-    const QString folder = ProgramFolder();
-    EXPECT_TRUE(folder.endsWith(QLatin1Char('/')));
-    EXPECT_EQ(folder, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 }
 
 } // namespace

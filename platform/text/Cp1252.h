@@ -4,6 +4,10 @@
 #include <QByteArray>
 #include <QString>
 
-// One byte per character; a character the code page lacks becomes "?".
+namespace platform::text {
+
+// One byte per character; a character the code page lacks becomes one "?".
 QByteArray ToCp1252(const QString& text);
 QString FromCp1252(const QByteArray& bytes);
+
+} // namespace platform::text

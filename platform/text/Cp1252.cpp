@@ -1,9 +1,11 @@
 // Windows-1252 conversion: Latin-1 except for the block 0x80 to 0x9F.
-#include "link/Cp1252.h"
+#include "platform/text/Cp1252.h"
 
 #include <QList>
 
 #include <array>
+
+namespace platform::text {
 
 namespace {
 
@@ -46,3 +48,5 @@ QString FromCp1252(const QByteArray& bytes) {
     }
     return out;
 }
+
+} // namespace platform::text

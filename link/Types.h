@@ -89,6 +89,12 @@ enum PanelMode : I2 {
     ModeIntelMemTune = 13,
 };
 
+// The modes in their order; each scan's pause mode follows its run mode.
+constexpr PanelMode FirstPanelMode = ModeNoScanner;
+constexpr PanelMode LastPanelMode = ModeIntelMemTune;
+constexpr bool IsPanelMode(int value) { return value >= FirstPanelMode && value <= LastPanelMode; }
+constexpr PanelMode PauseModeOf(PanelMode run) { return static_cast<PanelMode>(run + 1); }
+
 enum PanelButton : I2 {
     ButtonScan = 0,
     ButtonMinus = 1,
@@ -98,6 +104,13 @@ enum PanelButton : I2 {
     ButtonDelay = 5,
     ButtonPower = 6,
     ButtonNone = 7,
+};
+
+// The argument how of the four scan starters.
+enum ScanHow : I2 {
+    HowShowAgain = 0,     // the receiver is already scanning: show the run mode, send nothing
+    HowSavedPosition = 1, // start the scan kind at its saved position
+    HowNextSelection = 2, // go on to the next selected page, band or service and start there
 };
 
 enum TuneMode : I2 {

@@ -21,7 +21,7 @@ enum Cell : unsigned char {
     NotNDDelay,
 };
 
-constexpr int Columns = 13; // modes 1 to 13
+constexpr int Columns = LastPanelMode - FirstPanelMode + 1; // one per mode, in their order
 
 // Rows follow DispItem, columns modes 1 to 13.
 // clang-format off
@@ -76,9 +76,9 @@ Vis Evaluate(Cell c, const DispFacts& f) {
 std::array<Vis, DispItemCount> DisplayVisibility(int mode, const DispFacts& facts) {
     std::array<Vis, DispItemCount> v{};
     v.fill(Vis::Off);
-    if (mode < 1 || mode > Columns) return v;
+    if (!IsPanelMode(mode)) return v;
     for (int item = 0; item < DispItemCount; ++item)
-        v[item] = Evaluate(Table[item][mode - 1], facts);
+        v[item] = Evaluate(Table[item][mode - FirstPanelMode], facts);
     return v;
 }
 

@@ -56,13 +56,13 @@ constexpr std::array<unsigned, EnableRowCount + 1> RowModes = {
 } // namespace
 
 void SetModeEnabledRow(const EnableFlags& flags, int mode) {
-    if (mode < 1 || mode > PanelModeCount) return;
+    if (!IsPanelMode(mode)) return;
     for (int row = 1; row <= EnableRowCount; ++row)
         ModeEnableTable[row][mode] = flags[row];
 }
 
 void InitEnableTable() {
-    for (int mode = 1; mode <= PanelModeCount; ++mode) {
+    for (int mode = FirstPanelMode; mode <= LastPanelMode; ++mode) {
         EnableFlags flags{};
         for (int row = 1; row <= EnableRowCount; ++row)
             flags[row] = (RowModes[row] >> mode) & 1u;
@@ -72,7 +72,7 @@ void InitEnableTable() {
 
 EnableFlags EffectiveEnables(int mode, bool priorityDisplay, bool noData) {
     EnableFlags f{};
-    if (mode < 1 || mode > PanelModeCount) return f;
+    if (!IsPanelMode(mode)) return f;
     for (int row = 1; row <= EnableRowCount; ++row)
         f[row] = ModeEnableTable[row][mode];
     if (priorityDisplay) {

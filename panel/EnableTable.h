@@ -41,11 +41,11 @@ enum EnableRow : int {
     RowIntelScan = 31,
 };
 constexpr int EnableRowCount = 31;
-constexpr int PanelModeCount = 13;
+constexpr int PanelModeCount = LastPanelMode;
 
 using EnableFlags = std::array<bool, EnableRowCount + 1>; // one per row, [0] unused
 
-// ModeEnableTable[row][mode], modes 1 to 13; filled once by InitEnableTable.
+// ModeEnableTable[row][mode], FirstPanelMode to LastPanelMode; filled once by InitEnableTable.
 extern std::array<std::array<bool, PanelModeCount + 1>, EnableRowCount + 1> ModeEnableTable;
 
 void InitEnableTable();

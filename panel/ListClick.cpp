@@ -45,12 +45,14 @@ bool DoClickNoTitle(frmMain& f, int index) {
     case ModeMemScanPause:
         if (index < 1 || index > MemoryPageCount)
             return true;
-        return Toggle(f, LastStat.PageSelected, index, pos.MemScanPage, [&] { return DoMemScanRun(f, 2); });
+        return Toggle(f, LastStat.PageSelected, index, pos.MemScanPage,
+                      [&] { return DoMemScanRun(f, HowNextSelection); });
     case ModeServScanRun:
     case ModeServScanPause:
         if (index < 1 || index > ServiceCount)
             return true;
-        return Toggle(f, LastStat.ServiceSelected, index, pos.ServScanService, [&] { return DoServScanRun(f, 2); });
+        return Toggle(f, LastStat.ServiceSelected, index, pos.ServScanService,
+                      [&] { return DoServScanRun(f, HowNextSelection); });
     case ModePrgScanRun:
     case ModePrgScanPause:
         if (index < 1 || index > ProgramBandCount)
@@ -61,7 +63,8 @@ bool DoClickNoTitle(frmMain& f, int index) {
                           MsgIconExclamation);
             return true;
         }
-        return Toggle(f, LastStat.BandSelected, index, pos.PrgScanBand, [&] { return DoPrgScanRun(f, 2); });
+        return Toggle(f, LastStat.BandSelected, index, pos.PrgScanBand,
+                      [&] { return DoPrgScanRun(f, HowNextSelection); });
     default:
         return true;
     }

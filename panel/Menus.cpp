@@ -158,19 +158,19 @@ void TopRowClick(frmMain& f, int index) {
     switch (index) {
     case 0:
         if (mode != ModeMemScanRun && mode != ModeMemScanPause)
-            DoMemScanRun(f, 1);
+            DoMemScanRun(f, HowSavedPosition);
         break;
     case 1:
         if (mode != ModePrgScanRun && mode != ModePrgScanPause)
-            DoPrgScanRun(f, 1);
+            DoPrgScanRun(f, HowSavedPosition);
         break;
     case 2:
         if (mode != ModeServScanRun && mode != ModeServScanPause)
-            DoServScanRun(f, 1);
+            DoServScanRun(f, HowSavedPosition);
         break;
     case 3:
         if (mode != ModeIntelScanRun && mode != ModeIntelScanPause)
-            DoIntelScanRun(f, 1);
+            DoIntelScanRun(f, HowSavedPosition);
         break;
     case 4:
         ShowTuneWindow(3);

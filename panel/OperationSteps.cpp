@@ -42,7 +42,7 @@ void EnterRunMode(frmMain& f, PanelMode mode) {
 
 void RedrawRunMode(frmMain& f, PanelMode previous) {
     InitControlsByMode(f);
-    if (previous != CurPanelMode + 1)
+    if (previous != PauseModeOf(CurPanelMode))
         SetScanButtonPictures(f);
     SetBalloonHelp(f);
     DispMainPicture(f);

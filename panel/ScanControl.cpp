@@ -66,7 +66,7 @@ bool DoMemScanRun(frmMain& f, I2 how) {
     DebugPrint(QStringLiteral("Memory Scan RUN"));
     StatusPollOn();
     ScanPositionData& pos = LastStat.ScanPos;
-    if (how == 1) {
+    if (how == HowSavedPosition) {
         const I2 remembered = pos.MemScanPage;
         if (remembered == 0 || GetMemScanPageNo() == 0)
             InitMemScanPosition();
@@ -74,7 +74,7 @@ bool DoMemScanRun(frmMain& f, I2 how) {
             return DoMemScanRunNoData(f);
         if (!TestMode && IsBlockedFreq(ScanChannel().Freq))
             InitMemScanPosition();
-    } else if (how == 2) {
+    } else if (how == HowNextSelection) {
         if (pos.MemScanDown == 1) {
             pos.MemScanPage = GetPreviousSelection(LastStat.PageSelected, pos.MemScanPage, MemoryPageCount);
             pos.MemScanChannel = ChannelsPerPage;
@@ -88,9 +88,9 @@ bool DoMemScanRun(frmMain& f, I2 how) {
     NoData = false;
     if (CurPanelMode != ModeMemScanRun)
         EnterRunMode(f, ModeMemScanRun);
-    else if (how == 2)
+    else if (how == HowNextSelection)
         DispPageTitles(f);
-    if (how != 0) {
+    if (how != HowShowAgain) {
         const int page = std::clamp<int>(pos.MemScanPage, 0, MemoryPageCount);
         if (!SendOrReport(MemScanStartCommand(LastStat.Pages[static_cast<std::size_t>(page)],
                                               pos.MemScanChannel, pos.MemScanDown == 1, TestMode)))
@@ -103,7 +103,7 @@ bool DoPrgScanRun(frmMain& f, I2 how) {
     DebugPrint(QStringLiteral("Program Scan RUN"));
     StatusPollOn();
     ScanPositionData& pos = LastStat.ScanPos;
-    if (how == 1) {
+    if (how == HowSavedPosition) {
         const I2 remembered = pos.PrgScanBand;
         if (remembered == 0 || GetLastProgramNo() == 0)
             InitPrgScanPosition();
@@ -114,7 +114,7 @@ bool DoPrgScanRun(frmMain& f, I2 how) {
         const ProgramBand& band = ScanBand();
         if (!TestMode && (IsBlockedFreq(pos.PrgScanFreq) || IsBlockedFreq(band.Lower, band.Upper)))
             InitPrgScanPosition();
-    } else if (how == 2) {
+    } else if (how == HowNextSelection) {
         if (pos.PrgScanDown == 1) {
             pos.PrgScanBand = GetPreviousSelection(LastStat.BandSelected, pos.PrgScanBand, ProgramBandCount);
             pos.PrgScanFreq = std::max(ScanBand().Lower, ScanBand().Upper);
@@ -126,7 +126,7 @@ bool DoPrgScanRun(frmMain& f, I2 how) {
         }
     }
     NoData = false;
-    if (how == 1 || how == 2) {
+    if (how == HowSavedPosition || how == HowNextSelection) {
         const ProgramBand& band = ScanBand();
         ShowRange(f, band.Lower, band.Upper, band.Mode);
         f.ClblStepFreq->SetCaption(StepText(band.StepIndex));
@@ -134,10 +134,10 @@ bool DoPrgScanRun(frmMain& f, I2 how) {
     }
     if (CurPanelMode != ModePrgScanRun)
         EnterRunMode(f, ModePrgScanRun);
-    else if (how == 2)
+    else if (how == HowNextSelection)
         DispBandTitles(f);
-    if (how != 0 && !SendOrReport(PrgScanStartCommand(ScanBand(), LastStat.PrgScanDelay, pos.PrgScanFreq,
-                                                      pos.PrgScanDown == 1)))
+    if (how != HowShowAgain && !SendOrReport(PrgScanStartCommand(ScanBand(), LastStat.PrgScanDelay,
+                                                                 pos.PrgScanFreq, pos.PrgScanDown == 1)))
         return false;
     return true;
 }
@@ -146,9 +146,9 @@ bool DoServScanRun(frmMain& f, I2 how) {
     DebugPrint(QStringLiteral("Service Scan RUN"));
     StatusPollOn();
     ScanPositionData& pos = LastStat.ScanPos;
-    if (how == 1) {
+    if (how == HowSavedPosition) {
         InitServScanPosition();
-    } else if (how == 2) {
+    } else if (how == HowNextSelection) {
         if (pos.ServScanDown == 1) {
             pos.ServScanService = GetPreviousSelection(LastStat.ServiceSelected, pos.ServScanService, ServiceCount);
             pos.ServScanIndicator = 9;
@@ -164,7 +164,7 @@ bool DoServScanRun(frmMain& f, I2 how) {
         LastStat.RestoreMode = ModeServScanRun;
         LastStat.ScanKind = ModeServScanRun;
     }
-    if (how != 0) {
+    if (how != HowShowAgain) {
         QString reply;
         if (!SendOrReport(ServScanStartCommand(pos.ServScanService, LastStat.ServScanDelay, pos.ServScanDown == 1),
                           reply))
@@ -179,7 +179,7 @@ bool DoServScanRun(frmMain& f, I2 how) {
     }
     if (previous != ModeServScanRun)
         RedrawRunMode(f, previous);
-    else if (how == 2)
+    else if (how == HowNextSelection)
         DispServiceTitles(f);
     return true;
 }
@@ -194,7 +194,7 @@ bool DoIntelScanRun(frmMain& f, I2 how) {
         LastStat.RestoreMode = ModeIntelScanRun;
         LastStat.ScanKind = ModeIntelScanRun;
     }
-    if (how != 0) {
+    if (how != HowShowAgain) {
         QString reply;
         if (!SendOrReport(IntelScanStartCommand(LastStat.IntelScanDelay), reply))
             return false;
@@ -299,10 +299,10 @@ bool PushScan(frmMain& f) {
 bool DoScanRunMode(frmMain& f) {
     DebugPrint(QStringLiteral("DoScanRunMode()"));
     switch (LastStat.ScanKind) {
-    case ModeMemScanRun: return DoMemScanRun(f, 1);
-    case ModePrgScanRun: return DoPrgScanRun(f, 1);
-    case ModeServScanRun: return DoServScanRun(f, 1);
-    case ModeIntelScanRun: return DoIntelScanRun(f, 1);
+    case ModeMemScanRun: return DoMemScanRun(f, HowSavedPosition);
+    case ModePrgScanRun: return DoPrgScanRun(f, HowSavedPosition);
+    case ModeServScanRun: return DoServScanRun(f, HowSavedPosition);
+    case ModeIntelScanRun: return DoIntelScanRun(f, HowSavedPosition);
     default: return false;
     }
 }

@@ -8,12 +8,13 @@
 
 class frmMain;
 
-// how: 0 the receiver already scans, only the run mode is shown again; 1 start at the saved
-// position; 2 go on to the next selected page, band or service in the scan direction.
+// how (a ScanHow): HowShowAgain when the receiver already scans, only the run mode is shown again;
+// HowSavedPosition starts at the saved position; HowNextSelection goes on to the next selected page,
+// band or service in the scan direction.
 bool DoMemScanRun(frmMain& f, I2 how);
 bool DoPrgScanRun(frmMain& f, I2 how);
 bool DoServScanRun(frmMain& f, I2 how);
-// how 0 shows the run mode again; any other value starts the scan. False also when every
+// HowShowAgain shows the run mode again; any other value starts the scan. False also when every
 // receivable entry is a skip frequency: the scan is stopped again at once.
 bool DoIntelScanRun(frmMain& f, I2 how);
 

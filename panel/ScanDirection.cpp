@@ -33,10 +33,10 @@ bool DirectionButton(frmMain& f, bool down) {
     }
     const I2 step = down ? TuneDown : TuneUp;
     switch (CurPanelMode) {
-    case ModeMemScanPause: return DoMemScanRun(f, 0);
-    case ModePrgScanPause: return DoPrgScanRun(f, 0);
-    case ModeServScanPause: return DoServScanRun(f, 0);
-    case ModeIntelScanPause: return DoIntelScanRun(f, 0);
+    case ModeMemScanPause: return DoMemScanRun(f, HowShowAgain);
+    case ModePrgScanPause: return DoPrgScanRun(f, HowShowAgain);
+    case ModeServScanPause: return DoServScanRun(f, HowShowAgain);
+    case ModeIntelScanPause: return DoIntelScanRun(f, HowShowAgain);
     case ModeDirectTune: return DoDirectTune(f, step);
     case ModeMemoryTune: return DoMemoryTune(f, step);
     case ModeIntelMemTune: return DoIntelMemTune(f, step);

@@ -8,7 +8,7 @@
 #include <functional>
 
 struct ScanOpSet {
-    // how: 0 show the running scan again, 1 start at the saved position, 2 next selection.
+    // how: a ScanHow.
     std::function<bool(I2 how)> DoMemScanRun;
     std::function<bool(I2 how)> DoPrgScanRun;
     std::function<bool(I2 how)> DoServScanRun;

@@ -18,18 +18,18 @@ bool DoScannerOnMode() {
     case ModeMemScanRun:
         result = IsFormLoaded(QStringLiteral("frmMemPref"))
                      ? RunScanOp(ops.DoDirectTune, ModeDirectTune, TuneResume)
-                     : RunScanOp(ops.DoMemScanRun, ModeMemScanRun, 1);
+                     : RunScanOp(ops.DoMemScanRun, ModeMemScanRun, HowSavedPosition);
         break;
     case ModePrgScanRun:
         result = IsFormLoaded(QStringLiteral("frmProgPref"))
                      ? RunScanOp(ops.DoDirectTune, ModeDirectTune, TuneResume)
-                     : RunScanOp(ops.DoPrgScanRun, ModePrgScanRun, 1);
+                     : RunScanOp(ops.DoPrgScanRun, ModePrgScanRun, HowSavedPosition);
         break;
     case ModeServScanRun:
-        result = RunScanOp(ops.DoServScanRun, ModeServScanRun, 1);
+        result = RunScanOp(ops.DoServScanRun, ModeServScanRun, HowSavedPosition);
         break;
     case ModeIntelScanRun:
-        result = RunScanOp(ops.DoIntelScanRun, ModeIntelScanRun, 1);
+        result = RunScanOp(ops.DoIntelScanRun, ModeIntelScanRun, HowSavedPosition);
         break;
     case ModeDirectTune:
         result = RunScanOp(ops.DoDirectTune, ModeDirectTune, TuneResume);

@@ -22,10 +22,10 @@ constexpr double MarkSeconds = 0.5;
 // The starter of the paused scan kind with how 0: the receiver goes on by itself.
 bool BackToRunMode(frmMain& f) {
     switch (CurPanelMode) {
-    case ModeMemScanPause: return DoMemScanRun(f, 0);
-    case ModePrgScanPause: return DoPrgScanRun(f, 0);
-    case ModeServScanPause: return DoServScanRun(f, 0);
-    case ModeIntelScanPause: return DoIntelScanRun(f, 0);
+    case ModeMemScanPause: return DoMemScanRun(f, HowShowAgain);
+    case ModePrgScanPause: return DoPrgScanRun(f, HowShowAgain);
+    case ModeServScanPause: return DoServScanRun(f, HowShowAgain);
+    case ModeIntelScanPause: return DoIntelScanRun(f, HowShowAgain);
     default: return true;
     }
 }

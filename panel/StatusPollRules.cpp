@@ -116,7 +116,7 @@ PollStep DecideByMode(const QString& rest, const PollView& view) {
         if (bp)
             return MemPauseStep(rest, view);
         if (be)
-            return RunStep(PollAction::MemScanRun, 2);
+            return RunStep(PollAction::MemScanRun, HowNextSelection);
         return {};
     case ModeMemScanPause:
         if (bp) {
@@ -126,9 +126,9 @@ PollStep DecideByMode(const QString& rest, const PollView& view) {
             return step;
         }
         if (br)
-            return RunStep(PollAction::MemScanRun, 0);
+            return RunStep(PollAction::MemScanRun, HowShowAgain);
         if (be)
-            return RunStep(PollAction::MemScanRun, 2);
+            return RunStep(PollAction::MemScanRun, HowNextSelection);
         return {};
     case ModePrgScanRun:
         if ((bp || be) && view.NoData)
@@ -136,7 +136,7 @@ PollStep DecideByMode(const QString& rest, const PollView& view) {
         if (bp)
             return PauseStep(PollAction::PrgScanPause, rest);
         if (be)
-            return RunStep(PollAction::PrgScanRun, 2);
+            return RunStep(PollAction::PrgScanRun, HowNextSelection);
         return {};
     case ModePrgScanPause:
     case ModeServScanPause: {
@@ -149,16 +149,16 @@ PollStep DecideByMode(const QString& rest, const PollView& view) {
         }
         const PollAction run = prg ? PollAction::PrgScanRun : PollAction::ServScanRun;
         if (br)
-            return RunStep(run, 0);
+            return RunStep(run, HowShowAgain);
         if (be)
-            return RunStep(run, 2);
+            return RunStep(run, HowNextSelection);
         return {};
     }
     case ModeServScanRun:
         if (bp)
             return PauseStep(PollAction::ServScanPause, rest);
         if (be)
-            return RunStep(PollAction::ServScanRun, 2);
+            return RunStep(PollAction::ServScanRun, HowNextSelection);
         return {};
     case ModeIntelScanRun:
         if (bp && view.NoData)
@@ -170,7 +170,7 @@ PollStep DecideByMode(const QString& rest, const PollView& view) {
         if (bp)
             return PauseStep(PollAction::IntelScanPause, rest);
         if (br)
-            return RunStep(PollAction::IntelScanRun, 0);
+            return RunStep(PollAction::IntelScanRun, HowShowAgain);
         return {};
     case ModeDirectTune:
     case ModeMemoryTune:

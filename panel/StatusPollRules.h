@@ -45,7 +45,7 @@ enum class PollAction {
 
 struct PollStep {
     PollAction Action = PollAction::None;
-    I2 How = 0; // for the run actions: 0 show again, 2 next selection
+    I2 How = HowShowAgain; // for the run actions: show again or next selection
     int Channel = 0;
     double Freq = 0;
     I2 Mode = 0;

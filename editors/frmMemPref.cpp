@@ -163,10 +163,6 @@ void frmMemPref::SelectPage(int page) {
     Rows->SelectRow(page);
 }
 
-void frmMemPref::DrawPageButtonDown(int page) {
-    Rows->DrawRowPressed(page);
-}
-
 void frmMemPref::StopButtonDown() {
     Rows->StopButtonDown();
 }

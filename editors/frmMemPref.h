@@ -52,7 +52,6 @@ public:
 
     void RefreshPageList();
     void SelectPage(int page);
-    void DrawPageButtonDown(int page);
     void OpenPageData();
     bool IsMemoryEmpty() const;
 

@@ -54,8 +54,6 @@ I2 GetMemScanPageNo(LastStatData& record) { return MemScanPageOf(record); }
 
 I2 GetLastProgramNo(LastStatData& record) { return LastProgramOf(record); }
 
-I2 GetFirstServiceNo(const LastStatData& record) { return FirstServiceOf(record); }
-
 void InitMemScanPosition(LastStatData& record) {
     record.ScanPos.MemScanPage = MemScanPageOf(record);
     record.ScanPos.MemScanChannel = 1;

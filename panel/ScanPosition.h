@@ -8,8 +8,6 @@
 I2 GetMemScanPageNo(LastStatData& record = LastStat);
 // The same over the program bands: a band is unusable while one of its edges is blocked.
 I2 GetLastProgramNo(LastStatData& record = LastStat);
-// The first selected service.
-I2 GetFirstServiceNo(const LastStatData& record = LastStat);
 // A band can be scanned unless TestMode is off and one of its edges lies in a blocked range.
 bool IsBandUsable(const ProgramBand& band);
 

@@ -5,7 +5,7 @@
 #include "link/Debug.h"
 #include "link/Globals.h"
 #include "link/Session.h"
-#include "panel/CommError.h"
+#include "panel/OperationSteps.h"
 
 SkipListData WorkSkipList;
 QString WorkSkipFileName;
@@ -15,10 +15,8 @@ bool SendSkipDataToRam() {
     if (!TempPowerOn())
         return false;
     for (int block = 0; block < SkipBlockCount; ++block) {
-        if (!DoSession(SkipBlockCommand(QStringLiteral("AW5"), block, LastStat.SkipList))) {
-            CommError();
+        if (!SendOrReport(SkipBlockCommand(QStringLiteral("AW5"), block, LastStat.SkipList)))
             return false;
-        }
     }
     return TempPowerOff();
 }

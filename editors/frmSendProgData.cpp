@@ -7,7 +7,7 @@
 #include "link/HelpTopic.h"
 #include "link/MsgDialog.h"
 #include "link/Session.h"
-#include "panel/CommError.h"
+#include "panel/OperationSteps.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 
@@ -71,8 +71,6 @@ void frmSendProgData::SendPresetBand() {
     const double lo = MHzToHz(CtxtFrequency[0]->text());
     const double hi = MHzToHz(CtxtFrequency[1]->text());
     const QString cmd = PresetBandCommand(lo, hi, CcboMode->currentIndex(), GetStepIndex(SelectedStep()));
-    if (DoSession(cmd))
+    if (SendOrReport(cmd))
         TempPowerOff();
-    else
-        CommError();
 }

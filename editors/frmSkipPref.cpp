@@ -18,7 +18,7 @@
 #include "link/MsgDialog.h"
 #include "link/Session.h"
 #include "link/SharedServices.h"
-#include "panel/CommError.h"
+#include "panel/OperationSteps.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Placement.h"
@@ -245,19 +245,13 @@ bool frmSkipPref::TuneOnSkipFreq() {
     if (!TempPowerOn())
         return false;
     const int row = ClstSkipFrequency->currentRow();
-    if (!DoSession(SkipTuneOnCommand(WorkSkipList[static_cast<std::size_t>(row + 1)]))) {
-        CommError();
-        return false;
-    }
-    return true;
+    return SendOrReport(SkipTuneOnCommand(WorkSkipList[static_cast<std::size_t>(row + 1)]));
 }
 
 void frmSkipPref::TuneOffSkipFreq() {
     DebugPrint(QStringLiteral("TuneOffSkipFreq()"));
-    if (DoSession(SkipTuneOffCommand))
+    if (SendOrReport(SkipTuneOffCommand))
         TempPowerOff();
-    else
-        CommError();
 }
 
 // --- receiver transfers ---------------------------------------------------------------------

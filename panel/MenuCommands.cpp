@@ -7,8 +7,8 @@
 #include "link/MsgDialog.h"
 #include "link/Session.h"
 #include "link/frmVersion.h"
-#include "panel/CommError.h"
 #include "panel/DisplayLayout.h"
+#include "panel/OperationSteps.h"
 #include "panel/PanelModes.h"
 #include "panel/frmMain.h"
 #include "panel/frmPicture.h"
@@ -21,10 +21,8 @@ namespace {
 void SendWrapped(const QString& cmd) {
     if (!TempPowerOn())
         return;
-    if (DoSession(cmd))
+    if (SendOrReport(cmd))
         TempPowerOff();
-    else
-        CommError();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "panel/EnableTable.h"
 #include "panel/LastStatFile.h"
 #include "panel/ModeRefresh.h"
+#include "panel/OperationSteps.h"
 #include "panel/PanelTimers.h"
 #include "panel/PriorityDisplay.h"
 #include "panel/ScanSelection.h"
@@ -282,16 +283,12 @@ void DoPowerOffMode() {
 bool PushPower() {
     if (CurPanelMode == ModePowerOff) {
         WaitSeconds(0.5);
-        if (!DoSession(QStringLiteral("AP1"))) {
-            CommError();
+        if (!SendOrReport(QStringLiteral("AP1")))
             return false;
-        }
         return DoScannerOnMode();
     }
-    if (!SwitchOffKeepingPosition()) {
-        CommError();
-        return false;
-    }
+    if (!SwitchOffKeepingPosition())
+        return ReportLinkFailure();
     DoPowerOffMode();
     return true;
 }

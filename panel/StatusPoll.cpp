@@ -9,6 +9,7 @@
 #include "link/SharedServices.h"
 #include "panel/CommError.h"
 #include "panel/DisplayLayout.h"
+#include "panel/OperationSteps.h"
 #include "panel/PanelState.h"
 #include "panel/PriorityDisplay.h"
 #include "panel/ScanOps.h"
@@ -46,10 +47,7 @@ double ExactSince(double last) {
 
 bool Due(double last, double limit) { return last == Unset || TimerElapsed(last) >= limit; }
 
-void Fail(int error) {
-    LinkErrorNo = error;
-    CommError();
-}
+void Fail(int error) { ReportLinkFailure(error); }
 
 void CheckDsr() {
     if (!Due(lastDsrCheck, DsrCheckSeconds))

@@ -31,7 +31,7 @@ frmVersion::frmVersion(QWidget* parent) : QDialog(parent) {
 
     setObjectName(QStringLiteral("frmVersion"));
     setWindowTitle(QStringLiteral("Version Information"));
-    setFont(QFont(QStringLiteral("Arial"), 8.25));
+    setFont(forms::ProgramFont(QStringLiteral("Arial"), 8.25));
     setFixedSize(forms::TwipsToPixels(4875), forms::TwipsToPixels(1875));
 
     CimgIcon = new QLabel(this);

@@ -32,6 +32,7 @@ TEST_F(VersionWindow, HasItsCaptionSizeAndControls) {
     frmVersion about;
     EXPECT_EQ(about.windowTitle(), QStringLiteral("Version Information"));
     EXPECT_EQ(about.size(), QSize(325, 125));
+    EXPECT_DOUBLE_EQ(about.font().pointSizeF(), 8.25); // the designed size, not a whole point
     EXPECT_FALSE(about.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(about.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(about.CimgIcon->geometry(), QRect(25, 37, 32, 32));

@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD_DIR:-$top/build-fuzz}
 "$top/scripts/install-deps.sh"
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNVALE_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link"
 cmake --build "$build" -j"$(nproc)" --target fuzz_link_replies
 # A few good replies to start from; the fuzzer adds what it finds to the same folder.
 corpus=$build/fuzz-corpus

@@ -9,7 +9,7 @@ ctest --test-dir "${BUILD_DIR:-$top/build}" --output-on-failure -j"$(nproc)"
 # The receiver link's reply checks, parsers, line assembly and sessions once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer (a few minutes).
 asan=${ASAN_BUILD_DIR:-$top/build-asan}
-cmake -S "$top" -B "$asan" -DTARNVALE_SANITIZE=ON -DTARNVALE_WERROR=ON >/dev/null
+cmake -S "$top" -B "$asan" -DTARNVALE_SANITIZE=ON -DTARNVALE_WERROR=ON
 link_tests=(test_link_ProtocolTest test_link_ParsersTest test_link_SessionTest test_link_LinkFuzzTest)
 cmake --build "$asan" -j"$(nproc)" --target "${link_tests[@]}"
 for t in "${link_tests[@]}"; do

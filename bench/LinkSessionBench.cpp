@@ -40,7 +40,7 @@ QString PageCommand() {
 
 // Best of a few rounds: the wall time of one session over the characters on the wire both ways.
 double WireRatio(const QString& cmd, int replyLength) {
-    const double wireMs = (cmd.size() + 1 + replyLength + 1) * CharMs;
+    const double wireMs = static_cast<double>(cmd.size() + 1 + replyLength + 1) * CharMs;
     double best = 1e9;
     for (int i = 0; i < Rounds; ++i) {
         QString reply;

@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the panel did not start\n");
         return 1;
     }
-    const double startSeconds = clock.nsecsElapsed() / 1e9;
+    const double startSeconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
     for (int b = ButtonScan; b <= ButtonPower; ++b)
         if (!HotAreaWidget(window, b)) {
             std::fprintf(stderr, "the seven hot areas were not created from %s\n", std::getenv("TARNVALE_COM_REGISTRY"));
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(ScanSeconds * 1000, &app, &QCoreApplication::quit);
     app.exec();
     const double cpu = CpuSeconds() - cpu0;
-    const double seconds = wall.nsecsElapsed() / 1e9;
+    const double seconds = static_cast<double>(wall.nsecsElapsed()) / 1e9;
     const double wakes = static_cast<double>(bench::VoluntarySwitches() - wakes0) / seconds;
     std::printf("running memory scan, %.1f s: CPU %.3f s = %.2f %% of one core (goal at most %.0f %%), "
                 "%.0f wake-ups a second; mode at the end %d, %zu exchanges\n",

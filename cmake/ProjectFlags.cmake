@@ -1,8 +1,10 @@
 # Shared compile flags for every target of ours: strict warnings, no warnings tolerated in our code.
+# Standard C++ without the compiler's own extensions.
+set(CMAKE_CXX_EXTENSIONS OFF)
 add_library(tarnvale_flags INTERFACE)
 target_compile_features(tarnvale_flags INTERFACE cxx_std_20)
 target_compile_options(tarnvale_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
-                       -Wno-missing-field-initializers)
+                       -Wconversion -Wold-style-cast -Wno-missing-field-initializers)
 if(TARNVALE_WERROR)
   target_compile_options(tarnvale_flags INTERFACE -Werror)
 endif()

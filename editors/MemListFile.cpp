@@ -25,7 +25,7 @@ QString Quoted(const QString& text) {
 // The 20-character field as held in memory: cut to 20, blank fill removed, leading blanks kept.
 QString TitleField(const QString& text) {
     QString t = text.left(TitleLength);
-    int end = t.size();
+    qsizetype end = t.size();
     while (end > 0 && t.at(end - 1) == QLatin1Char(' '))
         --end;
     return t.left(end);

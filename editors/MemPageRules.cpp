@@ -64,7 +64,7 @@ void ClearChannel(MemoryChannel& channel) { channel = MemoryChannel{}; }
 
 QString TitleFromBox(const QString& text) {
     QString title = text.left(TitleLength);
-    int end = title.size();
+    qsizetype end = title.size();
     while (end > 0 && title.at(end - 1) == QLatin1Char(' '))
         --end;
     return title.left(end);

@@ -27,7 +27,7 @@ bool ParseFreq8(const std::string& text, std::size_t at, double& hz) {
     }
     if (value != 0 && (value < 250000 || value > 13000000))
         return false;
-    hz = value * 100.0;
+    hz = static_cast<double>(value) * 100.0;
     return true;
 }
 

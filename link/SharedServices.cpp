@@ -110,7 +110,7 @@ void DisableCloseMenu(QWidget* window) {
 
 void SelectAllText(QLineEdit* box) {
     if (box)
-        box->setSelection(0, box->text().length());
+        box->setSelection(0, static_cast<int>(box->text().length()));
 }
 
 void SetComboExtendedUI(QComboBox* combo) {

@@ -30,7 +30,7 @@ double RealSecondsOfDay() {
     localtime_r(&t, &local);
     const auto ms =
         duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ms / 1000.0;
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(ms) / 1000.0;
 }
 
 double WrapDay(double s) {
@@ -49,7 +49,7 @@ std::uint32_t TickCount() {
 
 double SecondsSinceMidnight() {
     if (manual)
-        return WrapDay(manualDayBase + (manualMicros - manualOrigin) / 1e6 + dayOffset);
+        return WrapDay(manualDayBase + static_cast<double>(manualMicros - manualOrigin) / 1e6 + dayOffset);
     return WrapDay(RealSecondsOfDay() + dayOffset);
 }
 

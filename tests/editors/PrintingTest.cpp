@@ -210,7 +210,7 @@ TEST_F(PrintingTest, FullSkipListRunsOntoASecondPageWithoutItsHeader) {
     EXPECT_EQ(pages[0][3], QStringLiteral("  1  150.0050      NFM"));
     const QString next = QStringLiteral("%1  %2      NFM")
                              .arg(pages[0].size() - 2, 3)
-                             .arg(FormatMHz(150e6 + (pages[0].size() - 2) * 5000.0));
+                             .arg(FormatMHz(150e6 + static_cast<double>(pages[0].size() - 2) * 5000.0));
     EXPECT_EQ(pages[1][0], next); // no header on the second page
     EXPECT_EQ(pages[1].last(), QStringLiteral("100  150.5000      NFM"));
     EXPECT_EQ(pages[0].size() - 3 + pages[1].size(), 100);

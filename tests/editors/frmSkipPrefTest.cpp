@@ -234,7 +234,7 @@ TEST_F(SkipPrefTest, NewDataAddsOneCheckedEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         dialogs_.texts.clear();
-        const int rows = Rows().size();
+        const qsizetype rows = Rows().size();
         AddThroughNewData(c.text, c.step, c.mode);
         if (c.wantFreq == 0) {
             EXPECT_EQ(Rows().size(), rows);

@@ -42,7 +42,7 @@ TEST_F(EndToEndTest, WithoutAReceiverTheSearchTriesEveryPortInTurn) {
     EXPECT_EQ(CurPanelMode, ModeNoScanner);
     EXPECT_TRUE(SearchOn());
     EXPECT_TRUE(messages.empty());
-    for (I2 expected : {1, 2, 3, 4, 1, 2}) {
+    for (const I2 expected : std::initializer_list<I2>{1, 2, 3, 4, 1, 2}) {
         CheckCommPortTick();
         EXPECT_EQ(PortSearchCounter(), expected);
     }

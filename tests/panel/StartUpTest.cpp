@@ -170,8 +170,8 @@ TEST_F(StartUpTest, ExitKeepsTheStopPositionOfAMemoryScan) {
     EXPECT_FALSE(rx(1).power);
     const LastStatData stored = StoredRecord();
     EXPECT_EQ(stored.ScanPos.MemScanChannel, 17);
-    EXPECT_FLOAT_EQ(stored.WindowLeft, window->x() * 15.0f);
-    EXPECT_FLOAT_EQ(stored.WindowTop, window->y() * 15.0f);
+    EXPECT_FLOAT_EQ(stored.WindowLeft, static_cast<float>(window->x() * 15));
+    EXPECT_FLOAT_EQ(stored.WindowTop, static_cast<float>(window->y() * 15));
 }
 
 TEST_F(StartUpTest, ExitKeepsTheStopFrequencyOfAProgramScan) {

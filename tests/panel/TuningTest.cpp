@@ -98,7 +98,8 @@ TEST_F(TuningTest, MemoryTuneStepsOverTheReceivableChannelsWithWrap) {
         SCOPED_TRACE(c.name);
         StartWith([&](LastStatData& r) {
             for (auto [p, ch] : c.channels)
-                SetChannel(r, p, ch, 150'000'000 + p * 1e6 + ch * 12'500.0, ModeNFM, ch % 2);
+                SetChannel(r, p, ch, 150'000'000 + p * 1e6 + ch * 12'500.0, ModeNFM,
+                           static_cast<I2>(ch % 2));
             SetChannel(r, 2, 2, 830'000'000); // blocked
             r.RestoreMode = ModeMemoryTune;
             r.TunePage = static_cast<I2>(c.page);

@@ -2,7 +2,7 @@
 // dialogs answered with OK (texts kept) and the window below brought back to the front.
 #pragma once
 
-#include "editors/MemoryEditing.h"
+#include "editors/memory/MemoryEditing.h"
 #include "link/Globals.h"
 #include "link/MsgDialog.h"
 #include "link/Tables.h"

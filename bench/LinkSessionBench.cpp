@@ -1,10 +1,12 @@
 // Benchmark of the receiver link against the emulator at 9600 baud 8E2: how close the longest
-// command session and the longest reply come to their wire time, and how much CPU the waits burn.
+// command session and the longest reply come to their wire time, and how much CPU the waits burn
+// and how often they wake.
 #include "emulator/Install.h"
 #include "emulator/Receiver.h"
 #include "link/CommPort.h"
 #include "link/Globals.h"
 #include "link/Session.h"
+#include "WakeUps.h"
 
 #include <chrono>
 #include <cstdio>
@@ -16,6 +18,8 @@ namespace {
 constexpr double CharMs = 1.25; // 11 bits at 9600 baud
 constexpr int Rounds = 5;
 constexpr double LoadSeconds = 10;
+constexpr double RatioGoal = 1.02;
+constexpr double CpuGoal = 0.02;
 
 double WallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -48,9 +52,9 @@ double WireRatio(const QString& cmd, int replyLength) {
         const double ms = (WallSeconds() - start) * 1000;
         best = ms < best ? ms : best;
     }
-    std::printf("  %-34s wall %7.1f ms, wire %7.1f ms, ratio %.3f (goal <= 1.05)\n",
+    std::printf("  %-34s wall %7.1f ms, wire %7.1f ms, ratio %.3f (goal <= %.2f)\n",
                 qPrintable(QStringLiteral("\"%1\" (%2 characters), reply %3:").arg(cmd.left(3)).arg(cmd.size()).arg(replyLength)),
-                best, wireMs, best / wireMs);
+                best, wireMs, best / wireMs, RatioGoal);
     return best / wireMs;
 }
 
@@ -80,6 +84,7 @@ int main() {
     // Sessions and status collections back to back, as a busy panel would run them.
     const double wall0 = WallSeconds();
     const double cpu0 = CpuSeconds();
+    const long wakes0 = bench::VoluntarySwitches();
     long sessions = 0;
     long collections = 0;
     while (WallSeconds() - wall0 < LoadSeconds) {
@@ -91,11 +96,14 @@ int main() {
         ++sessions;
         ++collections;
     }
-    const double cpuShare = (CpuSeconds() - cpu0) / (WallSeconds() - wall0);
-    std::printf("  CPU over wall time, %ld sessions and %ld status collections: %.2f %% of one core (goal <= 5 %%)\n",
-                sessions, collections, cpuShare * 100);
+    const double wall = WallSeconds() - wall0;
+    const double cpuShare = (CpuSeconds() - cpu0) / wall;
+    const double wakes = static_cast<double>(bench::VoluntarySwitches() - wakes0) / wall;
+    std::printf("  CPU over wall time, %ld sessions and %ld status collections: %.2f %% of one core (goal <= %.0f %%), "
+                "%.0f wake-ups a second\n",
+                sessions, collections, cpuShare * 100, CpuGoal * 100, wakes);
     CloseCommPort();
-    const bool met = commandRatio <= 1.05 && replyRatio <= 1.05 && cpuShare <= 0.05;
+    const bool met = commandRatio <= RatioGoal && replyRatio <= RatioGoal && cpuShare <= CpuGoal;
     std::printf("%s\n", met ? "All goals met." : "Some goal missed.");
     return met ? 0 : 2;
 }

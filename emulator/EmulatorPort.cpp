@@ -79,6 +79,16 @@ bool EmulatorPort::InQueueCount(std::uint32_t& count) {
     return true;
 }
 
+void EmulatorPort::WaitForInput(std::uint64_t microseconds) {
+    if (receiver_)
+        receiver_->WaitForInput(microseconds);
+}
+
+void EmulatorPort::WaitForModemChange(std::uint64_t microseconds) {
+    if (receiver_)
+        receiver_->WaitForLineChange(microseconds);
+}
+
 bool EmulatorPort::Close() {
     if (!receiver_)
         return false;

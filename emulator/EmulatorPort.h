@@ -23,6 +23,8 @@ public:
     bool SetDtr(bool on) override;
     bool TakeErrors(std::uint32_t& mask) override;
     bool InQueueCount(std::uint32_t& count) override;
+    void WaitForInput(std::uint64_t microseconds) override;
+    void WaitForModemChange(std::uint64_t microseconds) override;
     bool Close() override;
 
 private:

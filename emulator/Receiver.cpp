@@ -5,6 +5,7 @@
 #include "emulator/ServiceTable.h"
 #include "platform/clock/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace emulator {
@@ -118,6 +119,8 @@ void Receiver::SetDtr(bool on) {
     dtr_ = on;
     if (!on) {
         // DTR dropped by the program asks for a status line.
+        if (!rts_ && statusAsks_.size() < 1'000'000)
+            statusAsks_.push_back(TickAt(now_));
         if (dsr_ && !noCts_ && !cts_ && !rts_) {
             ctsFor_ = CtsFor::Status;
             ctsRiseAt_ = now_ + Us{ctsDelayMs_} * 1000;
@@ -187,6 +190,63 @@ std::size_t Receiver::Take(char* buffer, std::size_t max) {
         tx_.pop_front();
     }
     return n;
+}
+
+// When the next byte towards the program will have crossed the wire, as far as it is known now:
+// one on its way, or the first of the reply to a command whose CR is still on its way.
+bool Receiver::NextByteDue(Us& due) const {
+    if (!tx_.empty()) {
+        due = tx_.front().at;
+        return true;
+    }
+    if (!commandArmed_ || !dsr_)
+        return false;
+    for (const Byte& b : rx_)
+        if (b.c == '\r') {
+            due = std::max(b.at, txFree_) + WireTime(1);
+            return true;
+        }
+    return false;
+}
+
+bool Receiver::NextLineChangeDue(Us& due) const {
+    bool known = false;
+    if (ctsRisePending_) {
+        due = ctsRiseAt_;
+        known = true;
+    }
+    if (ctsFallPending_ && (!known || ctsFallAt_ < due)) {
+        due = ctsFallAt_;
+        known = true;
+    }
+    return known;
+}
+
+void Receiver::SleepUntil(bool known, Us due, std::uint64_t microseconds) {
+    Us wait = microseconds;
+    if (known) {
+        // The receiver's time moves in whole milliseconds of the tick count: what is due at
+        // `due` shows from the next millisecond on.
+        const Us shows = (due + 999) / 1000 * 1000;
+        wait = shows > now_ ? std::min<Us>(wait, shows - now_) : 0;
+    }
+    if (wait > 0)
+        platform::clock::SleepMicroseconds(static_cast<unsigned>(std::min<Us>(wait, 3'600'000'000ULL)));
+}
+
+void Receiver::WaitForInput(std::uint64_t microseconds) {
+    if (Available() > 0)
+        return;
+    Us due = 0;
+    const bool known = NextByteDue(due);
+    SleepUntil(known, due, microseconds);
+}
+
+void Receiver::WaitForLineChange(std::uint64_t microseconds) {
+    Advance();
+    Us due = 0;
+    const bool known = NextLineChangeDue(due);
+    SleepUntil(known, due, microseconds);
 }
 
 std::uint32_t Receiver::TakeLineErrors() {

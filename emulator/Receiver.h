@@ -90,6 +90,11 @@ public:
     std::size_t Take(char* buffer, std::size_t max);
     // Line error bits (platform::serial::Err*) pending since the last call.
     std::uint32_t TakeLineErrors();
+    // The program's waits: sleep (on the program's clock) until the next byte towards the program
+    // has crossed the wire, or until the next CTS change is due, for at most `microseconds`.
+    // They return at once when a byte is waiting already; with nothing due they sleep it all.
+    void WaitForInput(std::uint64_t microseconds);
+    void WaitForLineChange(std::uint64_t microseconds);
     // The port is opened or closed on the program's side: the lines start low, unread bytes are lost.
     void Attach();
     void Detach();
@@ -137,6 +142,8 @@ public:
     }
     void ClearLog() { log_.clear(); }
     std::vector<std::string> Commands();
+    // Ticks at which the program asked for a status line (DTR dropped at rest), oldest first.
+    const std::vector<std::uint32_t>& StatusAsks() const { return statusAsks_; }
     // Status lines produced and not yet collected.
     std::size_t PendingStatusLines() const { return status_.size(); }
 
@@ -196,6 +203,9 @@ private:
 
     void Advance();
     void RunUntil(Us t);
+    bool NextByteDue(Us& due) const;
+    bool NextLineChangeDue(Us& due) const;
+    void SleepUntil(bool known, Us due, std::uint64_t microseconds);
     Us WireTime(std::size_t chars) const;
     Us TickUs() const;
     void LineArrived(const std::string& line, Us t);
@@ -247,6 +257,7 @@ private:
     std::vector<Signal> signals_;
     std::vector<RecurringSignal> recurring_;
     std::vector<Exchange> log_;
+    std::vector<std::uint32_t> statusAsks_;
     std::deque<std::string> status_;
 
     bool attached_ = false;

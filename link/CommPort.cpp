@@ -1,9 +1,12 @@
 // The one port of the receiver link, on top of the serial platform's devices.
 #include "link/CommPort.h"
 
+#include "link/Debug.h"
 #include "platform/serial/LineSettings.h"
 #include "platform/serial/SerialDevice.h"
 
+#include <QtGlobal>
+#include <map>
 #include <memory>
 
 namespace serial = platform::serial;
@@ -13,13 +16,51 @@ namespace {
 // The open port; empty when none is open or the last open failed.
 std::unique_ptr<serial::Device> CommPortHandle;
 
+// What was last said about each port that could not be opened; the port search retries every
+// second, and the user needs to read it once.
+std::map<I2, std::string> saidOpenFailure;
+
+void SayOpenFailure(I2 port, const serial::OpenFailure& failure) {
+    const std::string name = "COM" + std::to_string(port);
+    std::string text = "Cannot open " + name;
+    if (!failure.device.empty() && failure.device != name)
+        text += " (" + failure.device + ")";
+    text += ": " + failure.reason + ".";
+    std::string& said = saidOpenFailure[port];
+    if (said == text)
+        return;
+    said = text;
+    qWarning("%s", text.c_str());
+    DebugPrint(QString::fromStdString(text), 2);
+}
+
+std::uint64_t Microseconds(double seconds) {
+    return seconds > 0 ? static_cast<std::uint64_t>(seconds * 1e6) : 0;
+}
+
 } // namespace
 
 I2 OpenCommPort(I2 port) {
     // A port still held is let go first so it does not stay locked against the next open.
     CommPortHandle.reset();
-    CommPortHandle = serial::OpenDevice("COM" + std::to_string(port));
-    return CommPortHandle ? 0 : ErrOpen;
+    serial::OpenFailure failure;
+    CommPortHandle = serial::OpenDevice("COM" + std::to_string(port), &failure);
+    if (!CommPortHandle) {
+        SayOpenFailure(port, failure);
+        return ErrOpen;
+    }
+    saidOpenFailure.erase(port);
+    return 0;
+}
+
+void WaitCommInput(double seconds) {
+    if (CommPortHandle)
+        CommPortHandle->WaitForInput(Microseconds(seconds));
+}
+
+void WaitCommLines(double seconds) {
+    if (CommPortHandle)
+        CommPortHandle->WaitForModemChange(Microseconds(seconds));
 }
 
 I2 SetCommParams(const QString& settings) {

@@ -1,6 +1,8 @@
 // The serial port layer: the one open port to the receiver, its line settings, raw reads and
 // writes that never wait, the modem lines and the port's error state. Each operation returns
-// its error number (0 success) and never raises or shows anything.
+// its error number (0 success) and never raises or shows anything; only a port that cannot be
+// opened is also said in words, on the terminal and in the trace window. Two waits let the
+// link's loops block on the port between their looks.
 #pragma once
 
 #include "link/Types.h"
@@ -31,7 +33,8 @@ constexpr I2 ErrClose = 1010;       // CloseCommPort: releasing the handle
 constexpr int CommQueueSize = 1024;
 
 // Opens "COM" followed by port (COMn as the serial platform resolves it) and makes it the one
-// port of the layer, replacing any handle held. 1006 when it cannot be opened.
+// port of the layer, replacing any handle held. 1006 when it cannot be opened; the device and
+// the reason are then said once (again only when the reason changes or after the port opened).
 I2 OpenCommPort(I2 port);
 
 // Queue sizes, the line state from settings ("9600,e,8,2") and the "return at once" time-outs,
@@ -56,6 +59,11 @@ I2 GetCommErrors(std::uint32_t& mask);
 
 // Clears the error state (the bits are dropped) and gives the bytes waiting. 1000 on failure.
 I2 GetInQueueCount(std::uint32_t& count);
+
+// Block until received bytes are waiting, or until the modem lines may have changed (about one
+// character time on a real port), for at most `seconds`; at once when no port is open.
+void WaitCommInput(double seconds);
+void WaitCommLines(double seconds);
 
 // flag := 1 when the line is on, else 0; 1001 on failure, flag then unchanged.
 I2 GetDSR(I2& flag);

@@ -10,8 +10,10 @@
 #include "link/PanelHooks.h"
 #include "link/Parsers.h"
 #include "link/Protocol.h"
+#include "link/SessionClock.h"
 #include "link/SharedServices.h"
-#include "platform/clock/Clock.h"
+
+#include <algorithm>
 
 QString ReceiveBuffer;
 double SessionStart = 0;
@@ -26,12 +28,20 @@ constexpr double WaitLimitSeconds = 60;
 constexpr double GreetingCtsLimitSeconds = 0.2; // the receiver answers "AC" at once or not at all
 constexpr double AnimStepSeconds = 0.05;
 constexpr int ScanAnimStillImage = 8;
-// Between two polls of the port: short against a character's 1.25 ms, long enough not to hold a core.
-constexpr unsigned PollSleepMicroseconds = 500;
+// A wait that is due at once still lets this much pass, so no loop looks without pause.
+constexpr double ShortestWaitSeconds = 0.0005;
 
 const QChar Cr(13);
 
-void PollPause() { platform::clock::SleepMicroseconds(PollSleepMicroseconds); }
+// How long a wait may block before its loop looks again: until the exchange's limit has passed
+// on the clock, and no later than the animation's next image.
+double WaitBudget(double limit) {
+    double budget = SecondsUntilElapsed(SessionStart, limit, true);
+    const double animation = ScanAnimationDueIn();
+    if (animation >= 0)
+        budget = std::min(budget, animation);
+    return std::max(budget, ShortestWaitSeconds);
+}
 
 // Reads and clears the port's error state; pending line errors end the exchange with ErrLineErrors.
 bool NoPortErrors() {
@@ -88,7 +98,7 @@ bool WaitForCts(bool wanted, double limit, const QString& timeoutTrace) {
             LinkErrorNo = ErrTimeOut;
             return false;
         }
-        PollPause();
+        WaitCommLines(WaitBudget(limit));
     }
 }
 
@@ -210,7 +220,7 @@ bool ReceiveReply(QString& text) {
             LinkErrorNo = ErrTimeOut;
             break;
         }
-        PollPause();
+        WaitCommInput(WaitBudget(WaitLimitSeconds));
     }
     std::uint32_t ignored = 0;
     GetCommErrors(ignored); // clears the port's error state
@@ -266,6 +276,14 @@ bool ReadIntelMemory(IntelMemData& data) {
         return false;
     }
     return TempPowerOff();
+}
+
+double ScanAnimationDueIn() {
+    if (!IsScanMode(CurPanelMode) || NoData || SkipTuneOn || PriorityDisplay)
+        return -1;
+    if (ScanAnimTime < 0)
+        return 0;
+    return std::max(SecondsUntilElapsed(ScanAnimTime, AnimStepSeconds, true), 0.0);
 }
 
 void StepScanAnimation() {

@@ -1,7 +1,9 @@
 // The only road to the receiver: one command session, one status collection, the reply line
 // assembly, the power wrap around command sequences in Power Off Mode, the intelligent memory
-// read, and the scan animation stepped while an exchange waits. All synchronous; the waits poll
-// the port without running the event loop and sleep briefly between polls.
+// read, and the scan animation stepped while an exchange waits. All synchronous; the waits look
+// at the port without running the event loop and block on it between their looks: for reply
+// bytes until they arrive, for CTS about one character time, never past the exchange's limit or
+// the animation's next image.
 #pragma once
 
 #include "link/Types.h"
@@ -59,3 +61,6 @@ bool ReadIntelMemory(IntelMemData& data);
 // One step of the panel's scanning picture in the scan modes: the still image 8 while a skip
 // frequency or the priority channel is heard, else the next image at most every 0.05 s.
 void StepScanAnimation();
+// Seconds until StepScanAnimation shows the next moving image (0: at its next call); negative
+// while it shows none (no scan mode, no data, or the still image).
+double ScanAnimationDueIn();

@@ -24,6 +24,8 @@ QTimer* MakeTimer(QObject* parent, int intervalMs, const char* name) {
 void CreatePanelTimers(QObject* mainWindow) {
     PanelTimerSet& t = PanelTimers();
     t.CtmrChkScannerStatus = MakeTimer(mainWindow, 1, "CtmrChkScannerStatus");
+    // Its ticks keep the collections 0.1 s apart; a coarse timer may fire 5 % late.
+    t.CtmrChkScannerStatus->setTimerType(Qt::PreciseTimer);
     t.CtmrChkCommPort = MakeTimer(mainWindow, 1000, "CtmrChkCommPort");
     t.CtmrButtonDown = MakeTimer(mainWindow, 10, "CtmrButtonDown");
     t.CtmrChkActive = MakeTimer(mainWindow, 50, "CtmrChkActive");
@@ -38,6 +40,8 @@ void CreatePanelTimers(QObject* mainWindow) {
 void SetTimerEnabled(QTimer* timer, bool enabled) {
     if (!timer)
         return;
+    if (enabled && timer == PanelTimers().CtmrChkScannerStatus)
+        timer->setInterval(1);
     if (enabled)
         timer->start();
     else

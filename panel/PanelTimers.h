@@ -5,7 +5,7 @@ class QObject;
 class QTimer;
 
 struct PanelTimerSet {
-    QTimer* CtmrChkScannerStatus = nullptr; // status poll, 1 ms
+    QTimer* CtmrChkScannerStatus = nullptr; // status poll: 1 ms when switched on, then as each tick sets
     QTimer* CtmrChkCommPort = nullptr;      // port search, 1000 ms
     QTimer* CtmrButtonDown = nullptr;       // button auto-repeat, 10 ms
     QTimer* CtmrChkActive = nullptr;        // activation check, 50 ms
@@ -18,5 +18,5 @@ PanelTimerSet& PanelTimers();
 // hands them to the shared timer pause. Their handlers are connected by their owners.
 void CreatePanelTimers(QObject* mainWindow);
 
-// Switches one timer; a timer not made yet is left alone.
+// Switches one timer; a timer not made yet is left alone. The status poll switched on looks at once.
 void SetTimerEnabled(QTimer* timer, bool enabled);

@@ -5,6 +5,7 @@
 #include "link/Debug.h"
 #include "link/Globals.h"
 #include "link/Session.h"
+#include "link/SessionClock.h"
 #include "link/SharedServices.h"
 #include "panel/CommError.h"
 #include "panel/DisplayLayout.h"
@@ -12,14 +13,17 @@
 #include "panel/PriorityDisplay.h"
 #include "panel/ScanOps.h"
 #include "panel/StatusPollRules.h"
+#include "panel/StatusPollSchedule.h"
 #include "panel/PanelTimers.h"
 #include "panel/frmMain.h"
+
+#include "platform/clock/Clock.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
-#include "platform/clock/Clock.h"
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +33,16 @@ constexpr double Unset = -1;
 
 double lastDsrCheck = Unset;
 double lastCollection = Unset;
+// The last collection on the exact time of day: the single-precision clock moves in steps of up
+// to 8 ms, so on it alone two collections could come 94 ms apart.
+double lastCollectionExact = Unset;
+
+double ExactSince(double last) {
+    double now = platform::clock::SecondsSinceMidnight();
+    if (now < last)
+        now += 86400;
+    return now - last;
+}
 
 bool Due(double last, double limit) { return last == Unset || TimerElapsed(last) >= limit; }
 
@@ -138,23 +152,46 @@ void HandleLine(frmMain& f, const QString& line) {
 bool HoldWhileTraceStops() {
     const QPointer<QTimer> poll = PanelTimers().CtmrChkScannerStatus;
     const bool pollWasOn = poll && poll->isActive();
+    if (!TraceStopTransaction())
+        return true;
+    // The switch and the poll change only through events: sleep until one comes, with a look
+    // now and then all the same.
+    QTimer look;
+    look.start(50);
     while (TraceStopTransaction()) {
         if (pollWasOn && (!poll || !poll->isActive()))
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        platform::clock::SleepMicroseconds(1000);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return !pollWasOn || (poll && poll->isActive());
 }
 
-} // namespace
+// Seconds until a limit read by Due passes (0 when there was no check yet).
+double Until(double last, double limit) { return last == Unset ? 0 : SecondsUntilElapsed(last, limit, false); }
 
-void ResetStatusPollClocks() {
-    lastDsrCheck = Unset;
-    lastCollection = Unset;
+bool CollectionDue() {
+    return Due(lastCollection, CollectSeconds) &&
+           (lastCollectionExact == Unset || ExactSince(lastCollectionExact) >= CollectSeconds - 1e-6);
 }
 
-void CheckScannerStatus() {
+double UntilCollection() {
+    const double exact = lastCollectionExact == Unset ? 0 : CollectSeconds - ExactSince(lastCollectionExact);
+    return std::max(Until(lastCollection, CollectSeconds), exact);
+}
+
+// The timer fires again when the poll next has something to do.
+void ScheduleNextTick() {
+    QTimer* poll = PanelTimers().CtmrChkScannerStatus;
+    if (!poll || !poll->isActive())
+        return;
+    const bool powerOff = CurPanelMode == ModePowerOff;
+    const int ms = StatusPollDelayMs(powerOff ? Until(lastDsrCheck, DsrCheckSeconds) : UntilCollection(),
+                                     powerOff ? -1 : ScanAnimationDueIn());
+    // Counted from now, after the tick's own work.
+    poll->start(ms);
+}
+
+void PollOnce() {
     // No port is open in No Scanner Mode, where the poll's timer is meant to be off.
     if (!MainForm() || CurPanelMode == ModeNoScanner || !HoldWhileTraceStops())
         return;
@@ -165,12 +202,26 @@ void CheckScannerStatus() {
         return CheckDsr();
 
     StepScanAnimation();
-    if (!Due(lastCollection, CollectSeconds))
+    if (!CollectionDue())
         return;
     lastCollection = SecondsClock();
+    lastCollectionExact = platform::clock::SecondsSinceMidnight();
     QString line;
     if (!GetScannerStatus(line))
         return CommError();
     if (!line.isEmpty())
         HandleLine(*f, line);
+}
+
+} // namespace
+
+void ResetStatusPollClocks() {
+    lastDsrCheck = Unset;
+    lastCollection = Unset;
+    lastCollectionExact = Unset;
+}
+
+void CheckScannerStatus() {
+    PollOnce();
+    ScheduleNextTick();
 }

@@ -1,9 +1,13 @@
 // Port names and the choice between a terminal device and the built-in emulator.
 #include "platform/serial/SerialDevice.h"
 
+#include "platform/clock/Clock.h"
 #include "platform/serial/TermiosDevice.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform::serial {
 namespace {
@@ -38,17 +42,62 @@ std::string ResolvePortName(const std::string& name) {
     return "/dev/ttyS" + std::to_string(n - 1);
 }
 
-std::unique_ptr<Device> OpenDevice(const std::string& name) {
+void Device::WaitForInput(std::uint64_t microseconds) { WaitForModemChange(microseconds); }
+
+void Device::WaitForModemChange(std::uint64_t microseconds) {
+    platform::clock::SleepMicroseconds(
+        static_cast<unsigned>(std::min(microseconds, CharacterMicroseconds(LineSettings{}))));
+}
+
+std::uint64_t CharacterMicroseconds(const LineSettings& settings) {
+    const std::uint64_t halfBits = 2 * (1 + settings.dataBits + (settings.parity == Parity::None ? 0 : 1)) +
+                                   (settings.stopBits == StopBits::One          ? 2
+                                    : settings.stopBits == StopBits::OneAndHalf ? 3
+                                                                                : 4);
+    const std::uint64_t baud = settings.baud ? settings.baud : 9600;
+    return (halfBits * 1'000'000 + baud) / (2 * baud);
+}
+
+std::string OpenErrorText(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+        return "there is no such device";
+    case EACCES:
+    case EPERM:
+        return "permission denied: your user needs access to the device "
+               "(on Debian: membership of the dialout group)";
+    case EBUSY:
+        return "the device is in use by another program";
+    case ENOTTY:
+        return "the device is not a serial port";
+    default:
+        return std::strerror(error);
+    }
+}
+
+std::unique_ptr<Device> OpenDevice(const std::string& name, OpenFailure* failure) {
     const std::string target = ResolvePortName(name);
+    const auto fail = [&](int error, std::string reason) -> std::unique_ptr<Device> {
+        if (failure)
+            *failure = {target, error, std::move(reason)};
+        return nullptr;
+    };
     if (target == "emulator") {
         if (!Factory())
-            return nullptr;
-        return Factory()(name);
+            return fail(0, "the receiver emulator is not built into this program");
+        auto device = Factory()(name);
+        return device ? std::move(device) : fail(EBUSY, OpenErrorText(EBUSY));
     }
     // Only device paths: a bare word is not looked up in the working folder.
     if (target.empty() || target[0] != '/')
-        return nullptr;
-    return TermiosDevice::Open(target);
+        return fail(0, "the name is not a device path (such as /dev/ttyUSB0)");
+    int error = 0;
+    auto device = TermiosDevice::Open(target, &error);
+    if (!device)
+        return fail(error, OpenErrorText(error));
+    return device;
 }
 
 void SetEmulatorFactory(EmulatorFactory factory) { Factory() = std::move(factory); }

@@ -1,5 +1,6 @@
 // A serial device behind a narrow interface: a termios port or an in-process stand-in such as
-// the receiver emulator. Every call returns at once; none waits for data.
+// the receiver emulator. Every call returns at once except the two waits, which block for at most
+// the time they are given.
 #pragma once
 
 #include <cstddef>
@@ -57,8 +58,25 @@ public:
     // Received bytes waiting in the driver.
     virtual bool InQueueCount(std::uint32_t& count) = 0;
 
+    // Blocks until received bytes are waiting, for at most `microseconds`; returns at once when
+    // some already are. A failed device returns at once; its next Read says so.
+    virtual void WaitForInput(std::uint64_t microseconds);
+    // Blocks until the modem lines may have changed, for at most `microseconds`: about one
+    // character time on a device that cannot tell when they change.
+    virtual void WaitForModemChange(std::uint64_t microseconds);
+
     // Releases the device; false when it could not be released.
     virtual bool Close() = 0;
+};
+
+// Microseconds one character takes on the wire with these settings (start bit, data, parity, stop).
+std::uint64_t CharacterMicroseconds(const LineSettings& settings);
+
+// Why a device could not be opened.
+struct OpenFailure {
+    std::string device; // what the port name stood for
+    int error = 0;      // errno of the failed open, or 0 where there was no system call
+    std::string reason; // in words, for the user
 };
 
 // The device a port name stands for: "COMn" gives the value of TARNVALE_COMn when set, else
@@ -66,8 +84,12 @@ public:
 std::string ResolvePortName(const std::string& name);
 
 // Opens the device a port name stands for: `emulator` goes to the emulator factory, anything else
-// is opened as a terminal device (exclusive, non-blocking). nullptr when it cannot be opened.
-std::unique_ptr<Device> OpenDevice(const std::string& name);
+// is opened as a terminal device (exclusive, non-blocking). nullptr when it cannot be opened;
+// failure, when given, then says which device and why.
+std::unique_ptr<Device> OpenDevice(const std::string& name, OpenFailure* failure = nullptr);
+
+// The reason in words for an errno of a failed open.
+std::string OpenErrorText(int error);
 
 // Creates the built-in receiver emulator for a port name ("COM1"); set by the emulator itself so this
 // layer needs nothing of it. Without a factory, `emulator` cannot be opened.

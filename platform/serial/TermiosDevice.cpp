@@ -2,6 +2,9 @@
 // writes that do not wait for data, modem lines, and line errors from the driver's counters.
 #include "platform/serial/TermiosDevice.h"
 
+#include "platform/clock/Clock.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <linux/serial.h>
@@ -35,23 +38,31 @@ constexpr int WriteRoomTimeoutMs = 2000;
 
 } // namespace
 
-std::unique_ptr<TermiosDevice> TermiosDevice::Open(const std::string& path) {
+std::unique_ptr<TermiosDevice> TermiosDevice::Open(const std::string& path, int* error) {
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        if (error)
+            *error = errno;
         return nullptr;
+    }
     // Not shared: a second open of the port by another program fails.
     if (::ioctl(fd, TIOCEXCL) != 0) {
+        if (error)
+            *error = errno;
         ::close(fd);
         return nullptr;
     }
-    auto device = std::unique_ptr<TermiosDevice>(new TermiosDevice(fd));
+    termios found{};
+    const bool haveFound = ::tcgetattr(fd, &found) == 0;
+    auto device = std::unique_ptr<TermiosDevice>(new TermiosDevice(fd, found, haveFound));
     // Errors counted before the open are not this program's.
     bool supported = false;
     device->ReadCounters(device->last_, supported);
     return device;
 }
 
-TermiosDevice::TermiosDevice(int fd) : fd_(fd) {}
+TermiosDevice::TermiosDevice(int fd, const termios& found, bool haveFound)
+    : fd_(fd), found_(found), haveFound_(haveFound) {}
 
 TermiosDevice::~TermiosDevice() { Close(); }
 
@@ -88,9 +99,10 @@ bool TermiosDevice::Configure(const LineSettings& settings) {
     // termios has no 1.5 stop bits; two is the nearest that a receiver accepts.
     if (settings.stopBits != StopBits::One)
         t.c_cflag |= CSTOPB;
-    if (cfsetispeed(&t, speed) != 0 || cfsetospeed(&t, speed) != 0)
+    if (cfsetispeed(&t, speed) != 0 || cfsetospeed(&t, speed) != 0 || ::tcsetattr(fd_, TCSANOW, &t) != 0)
         return false;
-    return ::tcsetattr(fd_, TCSANOW, &t) == 0;
+    charUs_ = CharacterMicroseconds(settings);
+    return true;
 }
 
 bool TermiosDevice::SetNonBlockingTimeouts() {
@@ -203,11 +215,38 @@ bool TermiosDevice::InQueueCount(std::uint32_t& count) {
     return true;
 }
 
+void TermiosDevice::WaitForInput(std::uint64_t microseconds) {
+    if (fd_ < 0)
+        return;
+    pollfd p{fd_, POLLIN, 0};
+    if (platform::clock::IsManual()) {
+        // The test clock passes only when told: look, then let the time pass.
+        if (::poll(&p, 1, 0) == 0)
+            platform::clock::SleepMicroseconds(static_cast<unsigned>(std::min(microseconds, charUs_)));
+        return;
+    }
+    const timespec limit{static_cast<time_t>(microseconds / 1'000'000),
+                         static_cast<long>(microseconds % 1'000'000 * 1000)};
+    const int n = ::ppoll(&p, 1, &limit, nullptr);
+    // A hung-up or failed line reports at once, again and again: look no more often than a
+    // character could arrive.
+    if (n > 0 && !(p.revents & POLLIN))
+        platform::clock::SleepMicroseconds(static_cast<unsigned>(std::min(microseconds, charUs_)));
+}
+
+void TermiosDevice::WaitForModemChange(std::uint64_t microseconds) {
+    if (fd_ < 0)
+        return;
+    platform::clock::SleepMicroseconds(static_cast<unsigned>(std::min(microseconds, charUs_)));
+}
+
 bool TermiosDevice::Close() {
     if (fd_ < 0)
         return false;
     const int fd = fd_;
     fd_ = -1;
+    if (haveFound_)
+        ::tcsetattr(fd, TCSANOW, &found_);
     // The exclusive flag can outlive our descriptor (a pseudo-terminal keeps its state while the
     // far end is open), so give it up before letting go.
     ::ioctl(fd, TIOCNXCL);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <termios.h>
 
 namespace platform::serial {
 
@@ -19,7 +20,8 @@ std::uint32_t ErrorMaskBetween(const ErrorCounters& before, const ErrorCounters&
 class TermiosDevice : public Device {
 public:
     // Opens path for reading and writing, not as controlling terminal, non-blocking and exclusive.
-    static std::unique_ptr<TermiosDevice> Open(const std::string& path);
+    // On failure error, when given, holds the errno of the step that failed.
+    static std::unique_ptr<TermiosDevice> Open(const std::string& path, int* error = nullptr);
     ~TermiosDevice() override;
 
     bool SetQueueSizes(std::size_t in, std::size_t out) override;
@@ -32,15 +34,23 @@ public:
     bool SetDtr(bool on) override;
     bool TakeErrors(std::uint32_t& mask) override;
     bool InQueueCount(std::uint32_t& count) override;
+    // poll() on the descriptor.
+    void WaitForInput(std::uint64_t microseconds) override;
+    // The driver cannot wait for a modem line with a time limit: one character time's sleep.
+    void WaitForModemChange(std::uint64_t microseconds) override;
+    // Puts back the terminal settings found at the open, then releases the device.
     bool Close() override;
 
 private:
-    explicit TermiosDevice(int fd);
+    TermiosDevice(int fd, const termios& found, bool haveFound);
     bool SetModemBit(int bit, bool on);
     bool ReadCounters(ErrorCounters& c, bool& supported);
 
     int fd_ = -1;
     ErrorCounters last_{}; // at the last TakeErrors
+    termios found_{};      // the settings the device had when it was opened
+    bool haveFound_ = false;
+    std::uint64_t charUs_ = 1250; // one character on the wire at the configured settings
 };
 
 } // namespace platform::serial

@@ -463,3 +463,56 @@ TEST_F(ReceiverTest, WireTimingSpendsOnePointTwoFiveMsPerCharacter) {
 }
 
 } // namespace
+
+namespace {
+
+// The program's waits on the receiver sleep until what is due, on the program's clock.
+TEST_F(ReceiverTest, WaitsSleepUntilTheNextByteOrCtsChangeIsDue) {
+    const auto waited = [](auto&& wait) {
+        const std::uint32_t before = clk::TickCount();
+        wait();
+        return clk::TickCount() - before;
+    };
+    rx->SetWireTiming(emulator::WireTiming::Baud9600);
+    rx->SetCtsDelayMs(30);
+    PowerOn();
+
+    // Nothing asked for: the whole time given passes.
+    EXPECT_EQ(waited([&] { rx->WaitForLineChange(200'000); }), 200u);
+    EXPECT_EQ(waited([&] { rx->WaitForInput(300'000); }), 300u);
+
+    // CTS answers RTS 30 ms later: a wait ends then, or earlier when it is given less.
+    rx->SetRts(true);
+    EXPECT_EQ(waited([&] { rx->WaitForLineChange(10'000); }), 10u);
+    EXPECT_FALSE(rx->Cts());
+    EXPECT_EQ(waited([&] { rx->WaitForLineChange(60'000'000); }), 20u);
+    EXPECT_TRUE(rx->Cts());
+
+    // "AR03" (5 characters with CR) crosses in 6.25 ms, the first byte of the reply 1.25 ms after.
+    rx->Receive("AR03\r", 5);
+    rx->SetRts(false);
+    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 8u);
+    EXPECT_EQ(rx->Available(), 1u);
+    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 0u); // a byte is waiting
+    char c[400];
+    ASSERT_EQ(rx->Take(c, sizeof c), 1u);
+    EXPECT_EQ(c[0], 'B');
+    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 1u);
+    EXPECT_GE(rx->Available(), 1u);
+
+    // A command that gets no answer: the wait sleeps through to its end.
+    Wait(1000);
+    rx->Take(c, sizeof c);
+    rx->InjectReplyFault(ReplyFault::NoReply);
+    rx->SetRts(true);
+    Wait(30);
+    ASSERT_TRUE(rx->Cts());
+    rx->Receive("AF0\r", 4);
+    rx->SetRts(false);
+    const std::uint32_t first = waited([&] { rx->WaitForInput(60'000'000); });
+    EXPECT_EQ(first, 7u); // when the reply would have begun after the CR
+    EXPECT_EQ(waited([&] { rx->WaitForInput(2'000'000); }), 2000u);
+    EXPECT_EQ(rx->Available(), 0u);
+}
+
+} // namespace

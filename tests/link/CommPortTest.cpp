@@ -3,6 +3,7 @@
 #include "link/CommPort.h"
 
 #include "emulator/Install.h"
+#include "link/frmDebug.h"
 #include "platform/clock/Clock.h"
 #include "platform/serial/SerialDevice.h"
 #include "support/PseudoTerminal.h"
@@ -10,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -214,6 +217,55 @@ TEST_F(CommPortEmulatorTest, ClosingDropsBothLinesAndFreesThePortForTheNextOpen)
     // Opening the port that is already open lets the old handle go first.
     EXPECT_EQ(OpenCommPort(3), 0);
     EXPECT_TRUE(Rx().Attached());
+}
+
+// A port that cannot be opened is said once in words, on the terminal and in the trace window; it
+// is said again when the reason changes or after the port had opened.
+std::vector<QString> terminalLines;
+
+void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg)
+        terminalLines.push_back(text);
+}
+
+TEST(CommPortOpenTest, AFailedOpenIsSaidOnceWithTheDeviceAndTheReason) {
+    terminalLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+    auto trace = std::make_unique<frmDebug>();
+    trace->show();
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.Ok());
+
+    struct Step {
+        std::string device;
+        I2 result;
+        const char* said; // nullptr: nothing new
+    };
+    const Step steps[] = {
+        {"/nonexistent/ttyQ9", 1006, "Cannot open COM4 (/nonexistent/ttyQ9): there is no such device."},
+        {"/nonexistent/ttyQ9", 1006, nullptr}, // the port search tries again every second
+        {"/dev/null", 1006, "Cannot open COM4 (/dev/null): the device is not a serial port."},
+        {pty.Path(), 0, nullptr},
+        {"/dev/null", 1006, "Cannot open COM4 (/dev/null): the device is not a serial port."},
+    };
+    std::size_t said = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.device);
+        setenv("TARNVALE_COM4", step.device.c_str(), 1);
+        EXPECT_EQ(OpenCommPort(4), step.result);
+        CloseCommPort();
+        if (step.said) {
+            ++said;
+            ASSERT_EQ(terminalLines.size(), said);
+            EXPECT_EQ(terminalLines.back(), QString::fromLatin1(step.said));
+            EXPECT_TRUE(trace->BoxText(2).startsWith(QString::fromLatin1(step.said) + QStringLiteral("\r\n")))
+                << qPrintable(trace->BoxText(2));
+        }
+        EXPECT_EQ(terminalLines.size(), said);
+    }
+    EXPECT_EQ(trace->BoxText(2).count(QStringLiteral("Cannot open")), static_cast<qsizetype>(said));
+    qInstallMessageHandler(previous);
+    unsetenv("TARNVALE_COM4");
 }
 
 } // namespace

@@ -20,6 +20,7 @@ struct Record {
     std::vector<std::size_t> writes;
     bool failRead = false, failWrite = false, failModem = false, failLines = false, failErrors = false,
          failQueue = false;
+    long reads = 0, modemLooks = 0; // calls of Read and GetModemStatus
     // CTS reads on from the next rise of DTR (a receiver that never ends its status handshake).
     bool ctsHeldAfterDtr = false;
     bool dtrRose = false;
@@ -30,6 +31,7 @@ struct Record {
     void Clear() {
         events.clear();
         writes.clear();
+        reads = modemLooks = 0;
     }
     bool Saw(const std::string& event) const {
         for (const auto& e : events)
@@ -47,7 +49,10 @@ public:
     bool SetQueueSizes(std::size_t in, std::size_t out) override { return inner_.SetQueueSizes(in, out); }
     bool Configure(const platform::serial::LineSettings& s) override { return inner_.Configure(s); }
     bool SetNonBlockingTimeouts() override { return inner_.SetNonBlockingTimeouts(); }
-    long Read(char* buffer, std::size_t max) override { return record_->failRead ? -1 : inner_.Read(buffer, max); }
+    long Read(char* buffer, std::size_t max) override {
+        ++record_->reads;
+        return record_->failRead ? -1 : inner_.Read(buffer, max);
+    }
     long Write(const char* data, std::size_t size) override {
         if (record_->failWrite)
             return -1;
@@ -56,6 +61,7 @@ public:
         return inner_.Write(data, size);
     }
     bool GetModemStatus(std::uint32_t& bits) override {
+        ++record_->modemLooks;
         if (record_->failModem || !inner_.GetModemStatus(bits))
             return false;
         if (record_->ctsHeldAfterDtr && record_->dtrRose)
@@ -77,6 +83,8 @@ public:
     }
     bool TakeErrors(std::uint32_t& mask) override { return !record_->failErrors && inner_.TakeErrors(mask); }
     bool InQueueCount(std::uint32_t& count) override { return !record_->failQueue && inner_.InQueueCount(count); }
+    void WaitForInput(std::uint64_t microseconds) override { inner_.WaitForInput(microseconds); }
+    void WaitForModemChange(std::uint64_t microseconds) override { inner_.WaitForModemChange(microseconds); }
     bool Close() override { return inner_.Close(); }
 
 private:

@@ -508,4 +508,55 @@ TEST_F(SessionTest, WaitsStepTheAnimation) {
     EXPECT_GE(steps, 9); // 0.5 s of CTS wait at one image per 0.05 s
 }
 
+// The waits block until what they wait for is due, the limit passes or the next image is due:
+// they look at the port about once per event, not thousands of times a second.
+TEST_F(SessionTest, WaitsLookAtThePortOncePerEventNotInAFastLoop) {
+    struct Row {
+        const char* name;
+        PanelMode mode;
+        void (*arrange)(emulator::Receiver&);
+        const char* cmd;
+        bool ok;
+        double seconds; // on the manual clock
+        long maxReads, maxModemLooks;
+    };
+    const Row rows[] = {
+        {"greeting without CTS", ModeDirectTune, [](emulator::Receiver& r) { r.SetNoCts(true); }, "AC", false, 0.2, 0, 8},
+        {"late CTS", ModeDirectTune, [](emulator::Receiver& r) { r.SetCtsDelayMs(30000); }, "AF0", true, 30.0, 8, 12},
+        {"no reply", ModeDirectTune, [](emulator::Receiver& r) { r.InjectReplyFault(ReplyFault::NoReply); }, "AF0",
+         false, 60.0, 8, 8},
+        {"394 characters at 9600 baud", ModeDirectTune,
+         [](emulator::Receiver& r) { r.SetWireTiming(emulator::WireTiming::Baud9600); }, "AR03", true, 0.5, 400, 8},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        rx().SetNoCts(false);
+        rx().SetCtsDelayMs(0);
+        rx().SetWireTiming(emulator::WireTiming::Instant);
+        r.arrange(rx());
+        CurPanelMode = r.mode;
+        ReceiveBuffer.clear();
+        port().Clear();
+        const std::uint32_t start = clk::TickCount();
+        EXPECT_EQ(DoSession(r.cmd), r.ok);
+        EXPECT_NEAR(Since(start), r.seconds, 0.01);
+        EXPECT_LE(port().reads, r.maxReads);
+        EXPECT_LE(port().modemLooks, r.maxModemLooks);
+    }
+
+    // In a scan mode a wait also ends for each image of the animation, and for nothing else.
+    int images = 0;
+    CurPanelMode = ModePrgScanRun;
+    ScanAnimTime = -1;
+    Hooks().ShowScanningImage = [&images](int, int, bool) { ++images; };
+    rx().SetWireTiming(emulator::WireTiming::Instant);
+    rx().InjectReplyFault(ReplyFault::NoReply);
+    port().Clear();
+    EXPECT_FALSE(DoSession("AF0"));
+    EXPECT_EQ(LinkErrorNo, ErrTimeOut);
+    EXPECT_GE(images, 1000); // 60 s at one image per 0.05 s and a bit
+    EXPECT_LE(images, 1200);
+    EXPECT_LE(port().reads, images + 8);
+}
+
 } // namespace

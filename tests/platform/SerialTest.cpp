@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <grp.h>
+#include <termios.h>
+#include <utility>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -217,6 +221,126 @@ TEST_F(TermiosDeviceTest, NoOtherProgramOpensThePortWhileItIsHeld) {
     EXPECT_FALSE(OtherProgramCanOpen(pty.Path()));
     device->Close();
     EXPECT_TRUE(OtherProgramCanOpen(pty.Path()));
+}
+
+} // namespace
+
+namespace {
+
+// termios settings that differ from raw 9600 8E2 in every group the port changes.
+termios Distinct(int fd) {
+    termios t{};
+    tcgetattr(fd, &t);
+    t.c_lflag |= ICANON | ECHO;
+    t.c_iflag |= IXON | ICRNL;
+    t.c_oflag |= OPOST;
+    t.c_cc[VMIN] = 3;
+    t.c_cc[VTIME] = 7;
+    cfsetispeed(&t, B1200);
+    cfsetospeed(&t, B1200);
+    return t;
+}
+
+TEST(TermiosRestoreTest, CloseAndDestructionPutBackTheSettingsFoundAtTheOpen) {
+    for (const bool byClose : {true, false}) {
+        SCOPED_TRACE(byClose ? "Close" : "destruction");
+        PseudoTerminal pty;
+        ASSERT_TRUE(pty.Ok());
+        const int watcher = open(pty.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        ASSERT_GE(watcher, 0);
+        termios before = Distinct(watcher);
+        ASSERT_EQ(tcsetattr(watcher, TCSANOW, &before), 0);
+        ASSERT_EQ(tcgetattr(watcher, &before), 0);
+
+        auto device = serial::TermiosDevice::Open(pty.Path());
+        ASSERT_NE(device, nullptr);
+        serial::LineSettings s;
+        ASSERT_TRUE(serial::ParseLineSettings("9600,e,8,2", s));
+        ASSERT_TRUE(device->Configure(s));
+        ASSERT_TRUE(device->SetNonBlockingTimeouts());
+        termios during{};
+        ASSERT_EQ(tcgetattr(watcher, &during), 0);
+        ASSERT_EQ(cfgetospeed(&during), B9600);
+        if (byClose) {
+            EXPECT_TRUE(device->Close());
+        }
+        device.reset();
+
+        termios after{};
+        ASSERT_EQ(tcgetattr(watcher, &after), 0);
+        EXPECT_EQ(after.c_iflag, before.c_iflag);
+        EXPECT_EQ(after.c_oflag, before.c_oflag);
+        EXPECT_EQ(after.c_cflag, before.c_cflag);
+        EXPECT_EQ(after.c_lflag, before.c_lflag);
+        EXPECT_EQ(cfgetospeed(&after), B1200);
+        EXPECT_EQ(after.c_cc[VMIN], 3);
+        EXPECT_EQ(after.c_cc[VTIME], 7);
+        close(watcher);
+    }
+}
+
+// What an unprivileged program gets when it opens path: the errno and the reason in words.
+std::pair<int, std::string> UnprivilegedOpen(const std::string& path) {
+    int pipefd[2];
+    if (pipe(pipefd) != 0)
+        return {-1, ""};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipefd[0]);
+        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        setenv("TARNVALE_COM4", path.c_str(), 1);
+        serial::OpenFailure failure;
+        const bool opened = serial::OpenDevice("COM4", &failure) != nullptr;
+        const std::string out = std::to_string(opened ? 0 : failure.error) + "\n" + failure.device + "\n" + failure.reason;
+        const ssize_t written = write(pipefd[1], out.data(), out.size());
+        _exit(written == static_cast<ssize_t>(out.size()) ? 0 : 3);
+    }
+    close(pipefd[1]);
+    std::string got;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipefd[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    close(pipefd[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {-1, got};
+    return {std::atoi(got.c_str()), got.substr(got.find('\n') + 1)};
+}
+
+TEST(OpenFailureTest, SaysWhichDeviceFailedAndWhyInWords) {
+    // A device the user may not read: the usual case of a user outside the dialout group.
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.Ok());
+    ASSERT_EQ(chmod(pty.Path().c_str(), 0602), 0);
+    const auto [error, text] = UnprivilegedOpen(pty.Path());
+    EXPECT_EQ(error, EACCES) << text;
+    EXPECT_NE(text.find(pty.Path() + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("needs access to the device"), std::string::npos) << text;
+
+    struct Case {
+        const char* target;
+        int error;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"/nonexistent/ttyQ9", ENOENT, "no such device"},
+        {"/dev/null", ENOTTY, "not a serial port"},
+        {"ttyS0", 0, "not a device path"},
+        {"emulator", 0, "emulator"},
+    };
+    serial::SetEmulatorFactory(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        setenv("TARNVALE_COM4", c.target, 1);
+        serial::OpenFailure failure;
+        EXPECT_EQ(serial::OpenDevice("COM4", &failure), nullptr);
+        EXPECT_EQ(failure.device, c.target);
+        EXPECT_EQ(failure.error, c.error);
+        EXPECT_NE(failure.reason.find(c.words), std::string::npos) << failure.reason;
+    }
+    unsetenv("TARNVALE_COM4");
 }
 
 } // namespace

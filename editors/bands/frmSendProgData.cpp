@@ -7,7 +7,7 @@
 #include "link/HelpTopic.h"
 #include "link/MsgDialog.h"
 #include "link/Session.h"
-#include "panel/CommError.h"
+#include "panel/operations/CommError.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 

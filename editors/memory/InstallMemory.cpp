@@ -3,7 +3,7 @@
 
 #include "editors/memory/frmMemPref.h"
 #include "editors/memory/frmMemPrefData.h"
-#include "panel/MemScanPref.h"
+#include "panel/operations/MemScanPref.h"
 #include "platform/forms/Placement.h"
 
 void InstallMemoryEditors() {

@@ -2,7 +2,7 @@
 // name), the reader and writer of the working list, the comparer and the naming of new files.
 #pragma once
 
-#include "panel/Skip.h"
+#include "panel/operations/Skip.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 // gives, and which buttons the panel mode, the list and the tune state leave enabled.
 #pragma once
 
-#include "panel/Skip.h"
+#include "panel/operations/Skip.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,7 +5,7 @@
 #include "link/Debug.h"
 #include "link/Globals.h"
 #include "link/Session.h"
-#include "panel/CommError.h"
+#include "panel/operations/CommError.h"
 
 SkipListData WorkSkipList;
 QString WorkSkipFileName;

@@ -2,7 +2,7 @@
 // list into the receiver's working skip blocks, which the transfer jobs call too.
 #pragma once
 
-#include "panel/Skip.h"
+#include "panel/operations/Skip.h"
 
 #include <QString>
 

@@ -18,7 +18,7 @@
 #include "link/MsgDialog.h"
 #include "link/Session.h"
 #include "link/SharedServices.h"
-#include "panel/CommError.h"
+#include "panel/operations/CommError.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"

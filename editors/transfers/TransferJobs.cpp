@@ -10,7 +10,7 @@
 #include "link/LinkErrors.h"
 #include "link/Parsers.h"
 #include "link/Session.h"
-#include "panel/CommError.h"
+#include "panel/operations/CommError.h"
 
 I2 ExportKind = 0;
 I2 ImportKind = 0;

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "editors/transfers/TransferCommands.h"
-#include "panel/Skip.h"
+#include "panel/operations/Skip.h"
 
 #include <QString>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "tests/panel/PanelBench.h"
 
 #include "editors/memory/MemoryEditing.h"
-#include "panel/PanelTimers.h"
+#include "panel/window/PanelTimers.h"
 
 #include <QApplication>
 #include <QTest>

@@ -10,12 +10,12 @@
 #include "link/Session.h"
 #include "link/SharedServices.h"
 #include "link/Tables.h"
-#include "panel/LastStatFile.h"
-#include "panel/PanelTimers.h"
-#include "panel/ScanOps.h"
-#include "panel/ScanOpsInstall.h"
-#include "panel/StartUp.h"
-#include "panel/frmMain.h"
+#include "panel/laststat/LastStatFile.h"
+#include "panel/operations/ScanOps.h"
+#include "panel/operations/ScanOpsInstall.h"
+#include "panel/operations/StartUp.h"
+#include "panel/window/PanelTimers.h"
+#include "panel/window/frmMain.h"
 #include "platform/clock/Clock.h"
 
 #include <QTemporaryDir>

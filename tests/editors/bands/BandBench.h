@@ -7,7 +7,7 @@
 
 #include "link/MsgDialog.h"
 #include "link/frmMsgDialog.h"
-#include "panel/PanelTimers.h"
+#include "panel/window/PanelTimers.h"
 
 #include <QApplication>
 #include <QMouseEvent>

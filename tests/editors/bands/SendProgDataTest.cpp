@@ -3,7 +3,7 @@
 #include "tests/editors/bands/BandBench.h"
 
 #include "editors/bands/frmSendProgData.h"
-#include "panel/CommError.h"
+#include "panel/operations/CommError.h"
 
 #include <QComboBox>
 #include <QLineEdit>

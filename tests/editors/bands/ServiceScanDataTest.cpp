@@ -7,7 +7,7 @@
 #include "editors/bands/frmServiceScanData.h"
 #include "editors/bands/frmServiceScanDataService.h"
 #include "editors/printing/frmPrinting.h"
-#include "panel/CommError.h"
+#include "panel/operations/CommError.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -6,8 +6,8 @@
 #include "editors/memory/MemListFile.h"
 #include "editors/memory/frmMemPref.h"
 #include "link/Cp1252.h"
-#include "panel/MemScanPref.h"
-#include "panel/StartUp.h"
+#include "panel/operations/MemScanPref.h"
+#include "panel/operations/StartUp.h"
 
 #include <QDir>
 #include <QFile>

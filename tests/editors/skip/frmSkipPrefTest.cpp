@@ -12,8 +12,8 @@
 #include "editors/skip/frmSkipPrefData.h"
 #include "editors/transfers/TransferJobs.h"
 #include "link/FreqEntryGroup.h"
-#include "panel/PanelWindows.h"
-#include "panel/StartUp.h"
+#include "panel/operations/StartUp.h"
+#include "panel/window/PanelWindows.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -9,7 +9,7 @@
 #include "editors/transfers/frmSending.h"
 #include "link/FreqRules.h"
 #include "link/LinkErrors.h"
-#include "panel/StartUp.h"
+#include "panel/operations/StartUp.h"
 
 namespace {
 

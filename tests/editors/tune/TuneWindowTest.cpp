@@ -1,14 +1,14 @@
 // The tune window on an emulated receiver: the tab it opens with, the three tabs' lists, the
 // refusals that keep it open, the tune calls of OK and the tab it remembers.
-#include "panel/ScanBench.h"
+#include "tests/panel/ScanBench.h"
 
 #include "editors/Install.h"
 #include "editors/tune/TuneLists.h"
 #include "editors/tune/frmTune.h"
 #include "link/FreqEntryGroup.h"
 #include "link/FreqRules.h"
-#include "panel/PanelWindows.h"
-#include "panel/ScanControl.h"
+#include "panel/operations/ScanControl.h"
+#include "panel/window/PanelWindows.h"
 
 #include <QComboBox>
 #include <QLineEdit>

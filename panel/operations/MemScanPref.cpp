@@ -7,9 +7,9 @@
 #include "panel/PanelState.h"
 #include "panel/operations/Priority.h"
 #include "panel/operations/Tuning.h"
+#include "panel/rules/PriorityData.h"
 #include "panel/rules/ScanPosition.h"
 #include "panel/rules/ScanSelection.h"
-#include "panel/window/PriorityDisplay.h"
 #include "panel/window/frmMain.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "link/MsgDialog.h"
 #include "link/Session.h"
 #include "panel/operations/OperationSteps.h"
+#include "panel/rules/PriorityData.h"
 #include "panel/rules/ScanCommands.h"
 #include "panel/window/PanelModes.h"
 #include "panel/window/Patterns.h"
-#include "panel/window/PriorityDisplay.h"
 #include "panel/window/frmMain.h"
 
 namespace {

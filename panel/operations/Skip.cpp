@@ -10,9 +10,9 @@
 #include "panel/operations/OperationSteps.h"
 #include "panel/operations/Priority.h"
 #include "panel/operations/ScanControl.h"
+#include "panel/rules/PriorityData.h"
 #include "panel/rules/ScanCommands.h"
 #include "panel/window/PanelModes.h"
-#include "panel/window/PriorityDisplay.h"
 #include "panel/window/frmMain.h"
 
 namespace {

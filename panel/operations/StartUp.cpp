@@ -22,11 +22,11 @@
 #include "panel/rules/BandEdges.h"
 #include "panel/rules/ColorPatterns.h"
 #include "panel/rules/EnableTable.h"
+#include "panel/rules/PriorityData.h"
 #include "panel/rules/ScanSelection.h"
 #include "panel/rules/StartUpCommands.h"
 #include "panel/rules/WindowPosition.h"
 #include "panel/window/PanelTimers.h"
-#include "panel/window/PriorityDisplay.h"
 #include "panel/window/frmMain.h"
 #include "platform/forms/SingleInstance.h"
 

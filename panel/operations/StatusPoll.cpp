@@ -10,11 +10,11 @@
 #include "panel/PanelState.h"
 #include "panel/operations/CommError.h"
 #include "panel/operations/ScanOps.h"
+#include "panel/rules/PriorityData.h"
 #include "panel/rules/StatusPollRules.h"
 #include "panel/rules/StatusPollSchedule.h"
 #include "panel/window/DisplayLayout.h"
 #include "panel/window/PanelTimers.h"
-#include "panel/window/PriorityDisplay.h"
 #include "panel/window/frmMain.h"
 
 #include "platform/clock/Clock.h"

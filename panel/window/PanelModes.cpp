@@ -7,8 +7,8 @@
 #include "link/SharedServices.h"
 #include "panel/PanelState.h"
 #include "panel/rules/HintTexts.h"
+#include "panel/rules/PriorityData.h"
 #include "panel/window/DisplayLayout.h"
-#include "panel/window/PriorityDisplay.h"
 #include "panel/window/frmMain.h"
 #include "panel/window/frmPicture.h"
 

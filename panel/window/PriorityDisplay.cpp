@@ -5,18 +5,9 @@
 #include "link/FreqRules.h"
 #include "link/Globals.h"
 #include "panel/rules/ColorPatterns.h"
+#include "panel/rules/PriorityData.h"
 #include "panel/window/Patterns.h"
 #include "panel/window/frmMain.h"
-
-PriorityData GetPriorityData() {
-    const MemoryChannel& ch = LastStat.Pages[MemoryPageCount].Channels[ChannelsPerPage];
-    PriorityData pd;
-    pd.Freq = ch.Freq;
-    pd.Mode = ch.Mode;
-    pd.Delay = ch.Delay;
-    if (IsBlockedFreq(pd.Freq) && !TestMode) pd.Freq = 0;
-    return pd;
-}
 
 void DispPriority(frmMain& f, int state, const PriorityData& pd) {
     DebugPrint(QStringLiteral("DispPriority()"));

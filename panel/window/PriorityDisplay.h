@@ -1,12 +1,9 @@
-// The priority channel on the panel: its data (channel 30 of page 10) and its line on the display.
+// The priority channel's line on the panel's display (its data is in rules/PriorityData.h).
 #pragma once
 
 #include "link/Types.h"
 
 class frmMain;
-
-// The priority channel; Freq 0 when it lies in a blocked range and TestMode is off.
-PriorityData GetPriorityData();
 
 // Shows the priority line for the watch state: 10 off, 11 watched, 12 the receiver is on it.
 void DispPriority(frmMain& f, int state, const PriorityData& pd);

@@ -2,8 +2,9 @@
 #include "editors/bands/BandEntryDialog.h"
 
 #include "link/FreqEntry.h"
-#include "link/MsgDialog.h"
-#include "link/SharedServices.h"
+#include "link/windows/FreqEntryLists.h"
+#include "link/windows/WindowServices.h"
+#include "link/windows/MsgDialog.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 

@@ -2,7 +2,7 @@
 // and the mode and step lists, wired by the shared entry pair, plus the checks of OK.
 #pragma once
 
-#include "link/FreqEntryGroup.h"
+#include "link/windows/FreqEntryGroup.h"
 
 #include <QDialog>
 #include <array>

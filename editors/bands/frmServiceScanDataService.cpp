@@ -6,8 +6,9 @@
 #include "editors/printing/PrinterDevice.h"
 #include "editors/printing/frmPrinting.h"
 #include "link/Globals.h"
-#include "link/HelpTopic.h"
 #include "link/SharedServices.h"
+#include "link/windows/WindowServices.h"
+#include "link/windows/HelpTopic.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 

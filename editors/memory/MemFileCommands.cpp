@@ -4,9 +4,9 @@
 #include "editors/memory/MemListFile.h"
 #include "editors/memory/MemoryEditing.h"
 #include "link/Globals.h"
-#include "link/MsgDialog.h"
 #include "link/SharedServices.h"
-#include "link/frmCommonDlg.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/frmCommonDlg.h"
 
 #include <QWidget>
 

@@ -7,7 +7,7 @@
 #include "editors/skip/SkipWork.h"
 #include "editors/transfers/TransferBanner.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/windows/WindowServices.h"
 #include "platform/forms/CommonDialog.h"
 #include "platform/forms/Twips.h"
 

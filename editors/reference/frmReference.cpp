@@ -3,10 +3,10 @@
 
 #include "editors/reference/RefTable.h"
 #include "editors/reference/ReferenceRules.h"
-#include "link/HelpTopic.h"
-#include "link/MsgDialog.h"
 #include "link/SharedServices.h"
 #include "link/Types.h"
+#include "link/windows/HelpTopic.h"
+#include "link/windows/MsgDialog.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"

@@ -8,8 +8,8 @@
 #include "link/FreqEntry.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/MsgDialog.h"
 #include "link/SharedServices.h"
+#include "link/windows/MsgDialog.h"
 
 #include <QLocale>
 

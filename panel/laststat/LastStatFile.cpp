@@ -7,6 +7,7 @@
 #include "link/Globals.h"
 #include "link/SafeFileWrite.h"
 #include "link/SharedServices.h"
+#include "link/windows/WindowServices.h"
 #include "panel/rules/ScanPosition.h"
 #include "panel/rules/WindowPosition.h"
 

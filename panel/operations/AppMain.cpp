@@ -2,7 +2,7 @@
 #include "panel/operations/AppMain.h"
 
 #include "emulator/Install.h"
-#include "link/Debug.h"
+#include "link/windows/frmDebug.h"
 #include "panel/operations/ScanOpsInstall.h"
 #include "panel/operations/StartUp.h"
 #include "panel/window/frmMain.h"

@@ -4,7 +4,7 @@
 #include "link/CommPort.h"
 #include "link/Globals.h"
 #include "link/LinkErrors.h"
-#include "link/SharedServices.h"
+#include "link/windows/WindowServices.h"
 #include "panel/operations/StartUp.h"
 #include "panel/window/PanelTimers.h"
 

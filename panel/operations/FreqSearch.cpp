@@ -4,7 +4,7 @@
 #include "link/Debug.h"
 #include "link/Globals.h"
 #include "link/SharedServices.h"
-#include "link/frmCommonDlg.h"
+#include "link/windows/frmCommonDlg.h"
 #include "panel/window/frmMain.h"
 #include "platform/forms/CommonDialog.h"
 

@@ -3,7 +3,7 @@
 
 #include "link/Debug.h"
 #include "link/Globals.h"
-#include "link/MsgDialog.h"
+#include "link/windows/MsgDialog.h"
 #include "panel/operations/ScanControl.h"
 #include "panel/rules/ColorPatterns.h"
 #include "panel/rules/ListRows.h"

@@ -3,10 +3,10 @@
 
 #include "link/Debug.h"
 #include "link/Globals.h"
-#include "link/HelpTopic.h"
-#include "link/MsgDialog.h"
 #include "link/Session.h"
-#include "link/frmVersion.h"
+#include "link/windows/HelpTopic.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/frmVersion.h"
 #include "panel/operations/CommError.h"
 #include "panel/window/DisplayLayout.h"
 #include "panel/window/PanelModes.h"

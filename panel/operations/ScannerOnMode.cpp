@@ -4,7 +4,7 @@
 #include "link/Debug.h"
 #include "link/Globals.h"
 #include "link/Session.h"
-#include "link/SharedServices.h"
+#include "link/windows/WindowServices.h"
 #include "panel/operations/ScanOps.h"
 #include "panel/operations/StartUp.h"
 

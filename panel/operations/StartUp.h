@@ -2,8 +2,8 @@
 // dialogue, No Scanner and Power Off Mode, the Power button, the four timers' handlers and the exit.
 #pragma once
 
-#include "link/MsgDialog.h"
 #include "link/Types.h"
+#include "link/windows/MsgDialog.h"
 
 #include <QString>
 

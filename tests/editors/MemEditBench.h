@@ -4,9 +4,9 @@
 
 #include "editors/memory/MemoryEditing.h"
 #include "link/Globals.h"
-#include "link/MsgDialog.h"
 #include "link/Tables.h"
-#include "link/frmMsgDialog.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/frmMsgDialog.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,6 +1,7 @@
 // Frequency entry rules: conversions, the range and snapping check, the spin steps with their
 // wraps and blocked-range skip, the step-down band rule and the mode and step lists.
 #include "link/FreqEntry.h"
+#include "link/windows/FreqEntryLists.h"
 #include "link/Globals.h"
 #include "link/Tables.h"
 

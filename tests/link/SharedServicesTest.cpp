@@ -1,6 +1,7 @@
 // Shared services: clock wraps and waits, files and paths, unique names, text helpers, the main
 // timers' pause, pressed rows in loaded windows, combo and close-command helpers, page breaks.
 #include "link/SharedServices.h"
+#include "link/windows/WindowServices.h"
 
 #include "platform/clock/Clock.h"
 

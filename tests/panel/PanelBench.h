@@ -8,7 +8,7 @@
 #include "link/Globals.h"
 #include "link/PanelHooks.h"
 #include "link/Session.h"
-#include "link/SharedServices.h"
+#include "link/windows/WindowServices.h"
 #include "link/Tables.h"
 #include "panel/laststat/LastStatFile.h"
 #include "panel/operations/ScanOps.h"

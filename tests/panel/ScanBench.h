@@ -6,8 +6,8 @@
 
 #include "tests/panel/PanelBench.h"
 
-#include "link/MsgDialog.h"
-#include "link/frmMsgDialog.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/frmMsgDialog.h"
 #include "panel/PanelState.h"
 #include "panel/operations/ScanOpsInstall.h"
 #include "panel/window/PanelTimers.h"

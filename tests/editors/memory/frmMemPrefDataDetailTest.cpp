@@ -3,7 +3,7 @@
 #include "tests/editors/MemEditBench.h"
 
 #include "editors/memory/frmMemPrefDataDetail.h"
-#include "link/FreqEntryGroup.h"
+#include "link/windows/FreqEntryGroup.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -9,6 +9,7 @@
 #include "link/FreqRules.h"
 #include "link/Globals.h"
 #include "link/Tables.h"
+#include "link/windows/WindowServices.h"
 
 #include <QDialog>
 #include <QLabel>

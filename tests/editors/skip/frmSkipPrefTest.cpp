@@ -11,7 +11,7 @@
 #include "editors/skip/frmSkipPref.h"
 #include "editors/skip/frmSkipPrefData.h"
 #include "editors/transfers/TransferJobs.h"
-#include "link/FreqEntryGroup.h"
+#include "link/windows/FreqEntryGroup.h"
 #include "panel/operations/StartUp.h"
 #include "panel/window/PanelWindows.h"
 

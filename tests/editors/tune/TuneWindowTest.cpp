@@ -5,8 +5,8 @@
 #include "editors/Install.h"
 #include "editors/tune/TuneLists.h"
 #include "editors/tune/frmTune.h"
-#include "link/FreqEntryGroup.h"
 #include "link/FreqRules.h"
+#include "link/windows/FreqEntryGroup.h"
 #include "panel/operations/ScanControl.h"
 #include "panel/window/PanelWindows.h"
 

@@ -4,7 +4,7 @@
 
 #include "link/Cp1252.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/windows/WindowServices.h"
 #include "link/Tables.h"
 
 #include <QDir>

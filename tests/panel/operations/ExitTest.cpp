@@ -2,7 +2,7 @@
 // closed, so a tick that comes late can neither poll the closed port nor open it again.
 #include "tests/panel/PanelBench.h"
 
-#include "link/frmDebug.h"
+#include "link/windows/frmDebug.h"
 #include "panel/operations/CommError.h"
 #include "panel/window/PanelTimers.h"
 

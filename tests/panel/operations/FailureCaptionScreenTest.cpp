@@ -1,6 +1,6 @@
 // The program's title in the caption of the link failure box, as the window manager draws it:
 // whole, not cut short for want of width.
-#include "link/MsgDialog.h"
+#include "link/windows/MsgDialog.h"
 #include "panel/operations/CommError.h"
 #include "support/ScreenPixels.h"
 

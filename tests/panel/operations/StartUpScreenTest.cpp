@@ -2,7 +2,7 @@
 // each step are there before the work that follows the message is done.
 #include "tests/panel/PanelBench.h"
 
-#include "link/frmOpening.h"
+#include "link/windows/frmOpening.h"
 #include "platform/serial/SerialDevice.h"
 #include "support/ScreenPixels.h"
 

@@ -5,6 +5,7 @@
 
 #include "hotarea/TypeLibrary.h"
 #include "link/PanelHooks.h"
+#include "link/SharedServices.h"
 #include "panel/rules/MainFormData.h"
 #include "panel/window/PanelModes.h"
 #include "platform/com/StoredForm.h"

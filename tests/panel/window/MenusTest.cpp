@@ -4,9 +4,9 @@
 #include "tests/panel/ButtonBench.h"
 
 #include "link/FreqRules.h"
-#include "link/HelpTopic.h"
-#include "link/frmMsgDialog.h"
-#include "link/frmVersion.h"
+#include "link/windows/HelpTopic.h"
+#include "link/windows/frmMsgDialog.h"
+#include "link/windows/frmVersion.h"
 #include "panel/operations/FreqSearch.h"
 #include "panel/window/Menus.h"
 #include "panel/window/frmPicture.h"

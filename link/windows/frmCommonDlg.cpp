@@ -1,7 +1,7 @@
 // The file dialog host window.
-#include "link/frmCommonDlg.h"
+#include "link/windows/frmCommonDlg.h"
 
-#include "link/SharedServices.h"
+#include "link/windows/WindowServices.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // The file dialog host: a choice, a cancel and a failure answered through the shared values.
-#include "link/SharedServices.h"
-#include "link/frmCommonDlg.h"
+#include "link/windows/WindowServices.h"
+#include "link/windows/frmCommonDlg.h"
 
 #include <QApplication>
 #include <QFile>

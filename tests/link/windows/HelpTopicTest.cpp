@@ -1,7 +1,7 @@
 // The program's help: Tarnvale.hlp has a topic for every window's context id, and
 // ShowHelpTopic opens the help window there from the program folder.
-#include "link/HelpTopic.h"
 #include "link/Globals.h"
+#include "link/windows/HelpTopic.h"
 #include "platform/help/HelpFile.h"
 #include "platform/help/HelpWindow.h"
 
@@ -20,7 +20,7 @@ namespace help = platform::help;
 namespace {
 
 const QString sourceHelpFile = QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                               QStringLiteral("/../../resources/Tarnvale.hlp");
+                               QStringLiteral("/../../../resources/Tarnvale.hlp");
 
 // Every context id the program's windows open.
 const int windowContexts[] = {101, 106, 108, 111, 112, 113, 115, 122,

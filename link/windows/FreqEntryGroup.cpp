@@ -1,8 +1,8 @@
 // Wiring of the frequency entry group: key, focus, spin, list and Cancel events to the checks.
-#include "link/FreqEntryGroup.h"
+#include "link/windows/FreqEntryGroup.h"
 
-#include "link/MsgDialog.h"
-#include "link/SharedServices.h"
+#include "link/windows/WindowServices.h"
+#include "link/windows/MsgDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

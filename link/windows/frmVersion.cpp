@@ -1,5 +1,5 @@
 // The about window.
-#include "link/frmVersion.h"
+#include "link/windows/frmVersion.h"
 
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"

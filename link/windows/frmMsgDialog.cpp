@@ -1,5 +1,5 @@
 // The message window: text wrap with its own font, layout, icon, buttons and results.
-#include "link/frmMsgDialog.h"
+#include "link/windows/frmMsgDialog.h"
 
 #include "platform/forms/Twips.h"
 

@@ -1,6 +1,6 @@
 // The trace window's place on the screen: at the left edge, its frame's bottom 28 pixels (425
 // twips) above the screen's bottom, as the window manager has framed it.
-#include "link/frmDebug.h"
+#include "link/windows/frmDebug.h"
 #include "support/ScreenPixels.h"
 
 #include <QGuiApplication>

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "link/FreqEntry.h"
+#include "link/windows/FreqEntryLists.h"
 
 #include <QComboBox>
 #include <QObject>

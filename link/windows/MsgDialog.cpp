@@ -1,10 +1,10 @@
 // ShowMsgDialog: quietens the panel, shows the message window modally, returns its answer.
-#include "link/MsgDialog.h"
+#include "link/windows/MsgDialog.h"
 
 #include "link/Globals.h"
 #include "link/PanelHooks.h"
-#include "link/SharedServices.h"
-#include "link/frmMsgDialog.h"
+#include "link/windows/WindowServices.h"
+#include "link/windows/frmMsgDialog.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,5 +1,5 @@
 // The trace window frmDebug.
-#include "link/frmDebug.h"
+#include "link/windows/frmDebug.h"
 
 #include "link/Debug.h"
 #include "link/Globals.h"
@@ -17,6 +17,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <cstring>
 
 namespace {
 
@@ -103,6 +105,7 @@ frmDebug::frmDebug(QWidget* parent) : QDialog(parent) {
 
     PlaceOnScreen();
     LoadedWindow = this;
+    SetTraceSink(this);
     TraceOn = true;
     CchkDebugMode->setChecked(true);
     Timer1->start();
@@ -111,11 +114,17 @@ frmDebug::frmDebug(QWidget* parent) : QDialog(parent) {
 frmDebug::~frmDebug() {
     // Unload ends tracing.
     TraceOn = false;
-    if (LoadedWindow == this)
+    if (LoadedWindow == this) {
         LoadedWindow = nullptr;
+        SetTraceSink(nullptr);
+    }
 }
 
 frmDebug* frmDebug::Loaded() { return LoadedWindow.data(); }
+
+bool frmDebug::ErrorOnNextSession() const { return CchkErrorSession->isChecked(); }
+
+bool frmDebug::StopTransaction() const { return CchkStop->isChecked(); }
 
 void frmDebug::PlaceOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -184,4 +193,15 @@ void frmDebug::Timer1_Timer() {
         break;
     }
     ClblEtc->setText(TestMode ? QStringLiteral("TEST MODE") : QStringLiteral("NOT TEST MODE"));
+}
+
+bool ShowTraceWindowIfAsked(int argc, char** argv) {
+    bool asked = qEnvironmentVariable("TARNVALE_TRACE") == QLatin1String("1");
+    for (int i = 1; i < argc && !asked; ++i)
+        asked = std::strcmp(argv[i], "--trace") == 0;
+    if (!asked || frmDebug::Loaded())
+        return false;
+    auto* window = new frmDebug;
+    window->show();
+    return true;
 }

@@ -1,5 +1,5 @@
 // Widths that let the window manager show a whole caption.
-#include "link/MsgDialogCaption.h"
+#include "link/windows/MsgDialogCaption.h"
 
 #include "platform/forms/Twips.h"
 

@@ -2,7 +2,7 @@
 // one of four button sets, and stores the chosen button's result in MsgRequest.
 #pragma once
 
-#include "link/MsgDialog.h"
+#include "link/windows/MsgDialog.h"
 
 #include <QDialog>
 

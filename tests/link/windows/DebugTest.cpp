@@ -2,7 +2,7 @@
 // reads, and a DebugPrint that touches nothing while the window is not loaded.
 #include "link/Debug.h"
 #include "link/Globals.h"
-#include "link/frmDebug.h"
+#include "link/windows/frmDebug.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,8 @@
 // The trace window: six scrolling boxes of trace lines and three switches for the link's developer.
 #pragma once
 
+#include "link/Debug.h"
+
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -12,7 +14,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-class frmDebug : public QDialog {
+class frmDebug : public QDialog, public TraceSink {
     Q_OBJECT
 
 public:
@@ -23,9 +25,12 @@ public:
     static frmDebug* Loaded();
 
     // Puts a line in front of the box's text and redraws the box at once.
-    void PrintLine(int box, const QString& text);
+    void PrintLine(int box, const QString& text) override;
     // A box's text as written, lines separated by CR LF, newest first.
     QString BoxText(int box) const;
+    // The "Error on next Session" and "Stop Transaction" boxes.
+    bool ErrorOnNextSession() const override;
+    bool StopTransaction() const override;
 
     QPlainTextEdit* CtxtProcedure = nullptr;
     QPlainTextEdit* CtxtCommStatus = nullptr;
@@ -59,3 +64,7 @@ private:
     std::array<std::vector<QString>, 6> Lines;
     bool placedByFrame_ = false;
 };
+
+// The developer's way in: opens frmDebug when TARNVALE_TRACE=1 is set or --trace is on the command line.
+// Returns whether it opened the window.
+bool ShowTraceWindowIfAsked(int argc, char** argv);

@@ -1,6 +1,6 @@
 // The about window: its controls, its place over the active window, the hourglass while it
 // loads, and the keys that close it.
-#include "link/frmVersion.h"
+#include "link/windows/frmVersion.h"
 #include "platform/forms/Placement.h"
 
 #include <QApplication>

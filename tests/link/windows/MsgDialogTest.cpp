@@ -1,9 +1,9 @@
 // The message dialog: wrap and layout rules, and the window's buttons, keys, results and
 // the quiet state it puts the panel in.
-#include "link/MsgDialog.h"
 #include "link/Globals.h"
 #include "link/PanelHooks.h"
-#include "link/frmMsgDialog.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/frmMsgDialog.h"
 
 #include <QApplication>
 #include <QLabel>

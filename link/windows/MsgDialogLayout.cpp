@@ -1,5 +1,5 @@
 // The message window's pure rules: the wrap of its text and the layout of its controls.
-#include "link/MsgDialog.h"
+#include "link/windows/MsgDialog.h"
 
 #include "platform/forms/Twips.h"
 

@@ -1,7 +1,7 @@
 // The trace window's work for a new line: the bytes it takes per line stay the same however long
 // its boxes have grown, rather than growing with the text already there.
 #include "link/Debug.h"
-#include "link/frmDebug.h"
+#include "link/windows/frmDebug.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // The splash window.
-#include "link/frmOpening.h"
+#include "link/windows/frmOpening.h"
 
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"

@@ -1,11 +1,11 @@
 // The entry group wired into a window: spin by arrow keys and bar, the check on leaving the box,
 // on Cancel's release and on list clicks, the mode list refilling the step list, the guards, and
 // the two-box group.
-#include "link/FreqEntryGroup.h"
 #include "link/Globals.h"
-#include "link/MsgDialog.h"
 #include "link/Tables.h"
-#include "link/frmMsgDialog.h"
+#include "link/windows/FreqEntryGroup.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/frmMsgDialog.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,5 +1,5 @@
 // ShowHelpTopic and the main window's help dialog.
-#include "link/HelpTopic.h"
+#include "link/windows/HelpTopic.h"
 
 #include "link/Globals.h"
 

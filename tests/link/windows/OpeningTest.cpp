@@ -1,5 +1,5 @@
 // The splash window: its size, picture, message line and place on the screen.
-#include "link/frmOpening.h"
+#include "link/windows/frmOpening.h"
 #include "platform/forms/Placement.h"
 
 #include <QLabel>

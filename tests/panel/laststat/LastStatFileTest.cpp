@@ -4,8 +4,8 @@
 
 #include "link/Cp1252.h"
 #include "link/Globals.h"
-#include "link/windows/WindowServices.h"
 #include "link/Tables.h"
+#include "link/windows/WindowServices.h"
 
 #include <QDir>
 #include <QFile>

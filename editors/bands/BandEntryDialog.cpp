@@ -3,8 +3,8 @@
 
 #include "link/FreqEntry.h"
 #include "link/windows/FreqEntryLists.h"
-#include "link/windows/WindowServices.h"
 #include "link/windows/MsgDialog.h"
+#include "link/windows/WindowServices.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 

@@ -4,11 +4,11 @@
 #include "editors/bands/BandEntryLayout.h"
 #include "editors/bands/BandGlobals.h"
 #include "link/FreqEntry.h"
-#include "link/windows/FreqEntryLists.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/windows/WindowServices.h"
+#include "link/windows/FreqEntryLists.h"
 #include "link/windows/HelpTopic.h"
+#include "link/windows/WindowServices.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 

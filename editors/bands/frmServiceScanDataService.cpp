@@ -7,8 +7,8 @@
 #include "editors/printing/frmPrinting.h"
 #include "link/Globals.h"
 #include "link/SharedServices.h"
-#include "link/windows/WindowServices.h"
 #include "link/windows/HelpTopic.h"
+#include "link/windows/WindowServices.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 

@@ -3,10 +3,10 @@
 
 #include "editors/skip/SkipWork.h"
 #include "link/Debug.h"
-#include "link/windows/WindowServices.h"
 #include "link/windows/FreqEntryGroup.h"
 #include "link/windows/HelpTopic.h"
 #include "link/windows/MsgDialog.h"
+#include "link/windows/WindowServices.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"

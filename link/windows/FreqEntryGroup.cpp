@@ -1,8 +1,8 @@
 // Wiring of the frequency entry group: key, focus, spin, list and Cancel events to the checks.
 #include "link/windows/FreqEntryGroup.h"
 
-#include "link/windows/WindowServices.h"
 #include "link/windows/MsgDialog.h"
+#include "link/windows/WindowServices.h"
 
 #include <QAbstractButton>
 #include <QApplication>

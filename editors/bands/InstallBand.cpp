@@ -4,7 +4,7 @@
 #include "editors/bands/frmProgPref.h"
 #include "editors/bands/frmSendProgData.h"
 #include "editors/bands/frmServiceScanData.h"
-#include "panel/window/PanelWindows.h"
+#include "panel/operations/PanelWindows.h"
 
 namespace {
 

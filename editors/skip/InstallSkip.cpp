@@ -2,6 +2,6 @@
 #include "editors/Install.h"
 
 #include "editors/skip/frmSkipPref.h"
-#include "panel/window/PanelWindows.h"
+#include "panel/operations/PanelWindows.h"
 
 void InstallSkipEditors() { PanelWindows().SkipPref = ShowSkipPrefWindow; }

@@ -2,6 +2,6 @@
 #include "editors/Install.h"
 
 #include "editors/transfers/frmIntelMemData.h"
-#include "panel/window/PanelWindows.h"
+#include "panel/operations/PanelWindows.h"
 
 void InstallIntelMemWindow() { PanelWindows().IntelMemData = ShowIntelMemWindow; }

@@ -2,6 +2,6 @@
 #include "editors/Install.h"
 
 #include "editors/tune/frmTune.h"
-#include "panel/window/PanelWindows.h"
+#include "panel/operations/PanelWindows.h"
 
 void InstallTuneAndReference() { PanelWindows().Tune = ShowTune; }

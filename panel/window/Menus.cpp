@@ -8,11 +8,11 @@
 #include "panel/operations/ListClick.h"
 #include "panel/operations/MemScanPref.h"
 #include "panel/operations/MenuCommands.h"
+#include "panel/operations/PanelWindows.h"
 #include "panel/operations/ScanControl.h"
 #include "panel/window/Focus.h"
 #include "panel/window/PanelButtons.h"
 #include "panel/window/PanelModes.h"
-#include "panel/window/PanelWindows.h"
 #include "panel/window/frmMain.h"
 
 #include <QAction>

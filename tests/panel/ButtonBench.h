@@ -6,9 +6,9 @@
 #include "tests/panel/ScanBench.h"
 
 #include "hotarea/QuarnTestSupport.h"
+#include "panel/operations/PanelWindows.h"
 #include "panel/window/HotAreas.h"
 #include "panel/window/PanelButtons.h"
-#include "panel/window/PanelWindows.h"
 #include "resources/PanelShapes.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "editors/bands/BandGlobals.h"
 #include "editors/bands/frmProgBand.h"
 #include "editors/bands/frmProgPref.h"
-#include "panel/window/PanelWindows.h"
+#include "panel/operations/PanelWindows.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -12,8 +12,8 @@
 #include "editors/skip/frmSkipPrefData.h"
 #include "editors/transfers/TransferJobs.h"
 #include "link/windows/FreqEntryGroup.h"
+#include "panel/operations/PanelWindows.h"
 #include "panel/operations/StartUp.h"
-#include "panel/window/PanelWindows.h"
 
 #include <QDir>
 #include <QFileDialog>

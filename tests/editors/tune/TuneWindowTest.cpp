@@ -7,8 +7,8 @@
 #include "editors/tune/frmTune.h"
 #include "link/FreqRules.h"
 #include "link/windows/FreqEntryGroup.h"
+#include "panel/operations/PanelWindows.h"
 #include "panel/operations/ScanControl.h"
-#include "panel/window/PanelWindows.h"
 
 #include <QComboBox>
 #include <QLineEdit>

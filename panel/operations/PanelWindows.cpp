@@ -1,5 +1,5 @@
 // The editors' windows as the panel opens them, and the two preference wrappers.
-#include "panel/window/PanelWindows.h"
+#include "panel/operations/PanelWindows.h"
 
 #include "link/Debug.h"
 #include "link/Globals.h"

@@ -10,6 +10,7 @@
 #include <QStorageInfo>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 // --- Main timers ----------------------------------------------------------------------------
@@ -70,8 +71,14 @@ double TickDiff(double start, double now) {
 }
 
 void WaitSinceTicks(double start, double seconds) {
-    while (TickDiff(start, TickClock()) <= seconds * 1000.0)
-        platform::clock::SleepMicroseconds(PollSleepMicroseconds);
+    const double limitMs = seconds * 1000.0;
+    double elapsedMs;
+    // Sleep through what is left in one go; the short sleeps only wait for the last tick to turn.
+    while ((elapsedMs = TickDiff(start, TickClock())) <= limitMs) {
+        const double leftMicros = (limitMs - elapsedMs) * 1000.0;
+        platform::clock::SleepMicroseconds(
+            std::max(PollSleepMicroseconds, static_cast<unsigned>(leftMicros)));
+    }
 }
 
 void WaitSeconds(double seconds) { WaitSinceTicks(TickClock(), seconds); }

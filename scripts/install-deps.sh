@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2
   fonts-vlgothic
   poppler-utils
+  libxcb1-dev
   xvfb xauth x11-utils openbox xdotool
   clang libclang-rt-14-dev
 )

@@ -10,6 +10,7 @@
 #include "link/SharedServices.h"
 #include "link/windows/HelpTopic.h"
 #include "link/windows/MsgDialog.h"
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/RuleLine.h"
 #include "platform/forms/Twips.h"
@@ -33,8 +34,8 @@ void MemPrefKeyInput::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-frmMemPref::frmMemPref(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmMemPref::frmMemPref(QWidget* parent) : QDialog(parent) {
+    forms::SetFixedDialogFrame(*this);
     setObjectName(QStringLiteral("frmMemPref"));
     setModal(true);
     setFont(QFont(QStringLiteral("Arial"), 9));

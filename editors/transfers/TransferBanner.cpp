@@ -17,7 +17,8 @@ namespace forms = platform::forms;
 
 TransferBanner::TransferBanner(const QString& objectName, const QString& word, std::function<void()> job,
                                QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), job_(std::move(job)) {
+    : QDialog(parent), job_(std::move(job)) {
+    forms::SetFixedDialogFrame(*this, false);
     setObjectName(objectName);
     setWindowTitle(word);
     setModal(true);

@@ -1,6 +1,7 @@
 // The message window: text wrap with its own font, layout, icon, buttons and results.
 #include "link/windows/frmMsgDialog.h"
 
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Twips.h"
 
 #include <QFontMetrics>
@@ -43,8 +44,8 @@ QString DisplayText(QString text) {
 
 } // namespace
 
-frmMsgDialog::frmMsgDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmMsgDialog::frmMsgDialog(QWidget* parent) : QDialog(parent) {
+    forms::SetFixedDialogFrame(*this, false);
     setObjectName(QStringLiteral("frmMsgDialog"));
     setWindowTitle(ProgramTitle);
     setFont(QFont(QStringLiteral("Arial"), 9));

@@ -1,6 +1,7 @@
 // The about window.
 #include "link/windows/frmVersion.h"
 
+#include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "resources/ProgramIcon.h"
@@ -24,9 +25,8 @@ QLabel* MakeTitle(QWidget* parent, const QString& text, int leftTwips, int topTw
 
 } // namespace
 
-frmVersion::frmVersion(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+frmVersion::frmVersion(QWidget* parent) : QDialog(parent) {
+    forms::SetFixedDialogFrame(*this);
     forms::SetScreenPointer(forms::ScreenPointer::Hourglass);
 
     setObjectName(QStringLiteral("frmVersion"));

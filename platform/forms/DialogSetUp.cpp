@@ -1,6 +1,7 @@
 // Flags, sizes, fonts and frames that the fixed-size dialogs share.
 #include "platform/forms/DialogSetUp.h"
 
+#include "platform/forms/FixedDialogType.h"
 #include "platform/forms/Twips.h"
 
 #include <QDialog>
@@ -22,9 +23,17 @@ void SetFixedDialogSize(QDialog& dialog, int widthTwips, int heightTwips) {
                         TwipsToPixels(heightTwips) - DialogFrameHeightPx);
 }
 
+void SetFixedDialogFrame(QDialog& dialog, bool closeBox) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                            Qt::CustomizeWindowHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+    dialog.setWindowFlags(flags);
+    AnnounceFixedDialog(dialog);
+}
+
 void SetUpFixedDialogLook(QDialog& dialog) {
-    dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+    SetFixedDialogFrame(dialog);
     dialog.setFont(ProgramFont(QStringLiteral("Arial"), 9));
 }
 

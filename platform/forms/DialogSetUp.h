@@ -17,7 +17,11 @@ QFont ProgramFont(const QString& family, qreal points);
 // The designed outer size in twips, less the dialog frame, as the fixed inner size.
 void SetFixedDialogSize(QDialog& dialog, int widthTwips, int heightTwips);
 
-// Fixed dialog flags (caption and close box only) and Arial 9, for a dialog sized later.
+// A fixed dialog frame: a title bar with the caption and, when asked, the close box; no minimise
+// or maximise box, and the window manager is told so in the terms it heeds. The size is set apart.
+void SetFixedDialogFrame(QDialog& dialog, bool closeBox = true);
+
+// The fixed dialog frame with its close box, and Arial 9, for a dialog sized later.
 void SetUpFixedDialogLook(QDialog& dialog);
 
 // The same, with the object name and the designed outer size in twips less the dialog frame.

@@ -100,6 +100,59 @@ TEST(ShapeRegionTest, ItemsCombineInTableOrder) {
     EXPECT_FALSE(ok);
 }
 
+// A later filled ellipse joins: where it overlaps what is there the region stays, the rest is
+// added, and it fills back a hole cut by an earlier hollow item.
+TEST(ShapeRegionTest, LaterFilledEllipseAddsItsArea) {
+    const char* square = "I;Polygon,4,(0,0),(20,0),(20,20),(0,20)/";
+    struct Case {
+        const char* name;
+        QString text;
+        QRegion expected;
+        std::vector<QPoint> inside;
+    } cases[] = {
+        {"overlapping the square",
+         QStringLiteral("30,20/2/%1I;Ellipse,(20,0),(30,10),(20,20),(10,10)/").arg(square),
+         QRegion(0, 0, 20, 20).united(EllipseRegion(10, 0, 30, 20)),
+         {{15, 10}, {25, 10}, {1, 1}}},
+        {"over a hole",
+         QStringLiteral("20,20/3/%1H;Ellipse,(10,5),(15,10),(10,15),(5,10)/"
+                        "I;Ellipse,(10,0),(20,10),(10,20),(0,10)/").arg(square),
+         QRegion(0, 0, 20, 20),
+         {{10, 10}, {3, 10}, {1, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRegion r = RegionOf(c.text.toLatin1().constData());
+        EXPECT_EQ(r, c.expected);
+        for (QPoint p : c.inside) EXPECT_TRUE(r.contains(p)) << p.x() << "," << p.y();
+    }
+}
+
+// Polygons fill by winding number: where the outline goes round twice the point is inside, also
+// when the polygon reaches past the window and is clipped first.
+TEST(ShapeRegionTest, SelfCrossingPolygonKeepsItsCentre) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<QPoint> inside, outside;
+    } cases[] = {
+        {"five-pointed star", "100,100/1/I;Polygon,5,(50,10),(74,82),(12,38),(88,38),(26,82)/",
+         {{50, 50}, {50, 20}, {20, 40}, {80, 40}}, {{10, 10}, {50, 85}, {50, 5}}},
+        {"square drawn twice", "10,10/1/I;Polygon,8,(0,0),(10,0),(10,10),(0,10),(0,0),(10,0),(10,10),(0,10)/",
+         {{5, 5}, {0, 0}, {9, 9}}, {{10, 5}, {5, 10}}},
+        {"clipped square drawn twice",
+         "10,10/1/I;Polygon,8,(0,0),(20000,0),(20000,20000),(0,20000),"
+         "(0,0),(20000,0),(20000,20000),(0,20000)/",
+         {{5, 5}, {0, 0}, {8000, 8000}}, {{-1, 5}, {5, -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRegion r = RegionOf(c.text);
+        for (QPoint p : c.inside) EXPECT_TRUE(r.contains(p)) << p.x() << "," << p.y();
+        for (QPoint p : c.outside) EXPECT_FALSE(r.contains(p)) << p.x() << "," << p.y();
+    }
+}
+
 TEST(ShapeRegionTest, HugeCoordinatesStayCheap) {
     const QRegion r = RegionOf("10,10/2/I;Polygon,3,(0,0),(2147483647,0),(0,2147483647)/"
                                "H;Ellipse,(0,0),(2147483647,0),(0,2147483647),(0,0)/");

@@ -46,6 +46,25 @@ TEST_F(ClockServicesTest, WaitSecondsWaitsLongerThanAsked) {
     EXPECT_GT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(100));
 }
 
+// How often this thread has gone to sleep and woken again, as the kernel counts it.
+long VoluntarySwitches() {
+    QFile status(QStringLiteral("/proc/thread-self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(24).trimmed().toLong();
+    return -1;
+}
+
+TEST_F(ClockServicesTest, WaitSecondsSleepsRatherThanPolls) {
+    const long before = VoluntarySwitches();
+    ASSERT_GE(before, 0);
+    WaitSeconds(0.1);
+    // One long sleep and a few short ones for the last tick, not one wake-up every 200 us.
+    EXPECT_LT(VoluntarySwitches() - before, 30);
+}
+
 TEST_F(ClockServicesTest, TimerElapsedAcrossMidnight) {
     clk::SetManual(true);
     clk::SetDayOffsetSeconds(86399.5 - clk::SecondsSinceMidnight());

@@ -37,4 +37,19 @@ TEST(ComGuidTest, MalformedTextIsRefused) {
     }
 }
 
+// Each dash sits between hex fields that are read by position, so a wrong character there is only
+// caught by looking at it.
+TEST(ComGuidTest, WrongSeparatorAtAnyDashIsRefused) {
+    const QString good = QStringLiteral("{4F2B71C0-6E19-11D0-8A35-00608C5D2E47}");
+    ASSERT_TRUE(Guid::FromString(good));
+    for (const int place : {9, 14, 19, 24}) {
+        for (const char wrong : {'+', '0', 'F', ' ', '}'}) {
+            QString text = good;
+            text[place] = QChar::fromLatin1(wrong);
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_FALSE(Guid::FromString(text));
+        }
+    }
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <grp.h>
 #include <termios.h>
 #include <utility>
@@ -275,6 +276,78 @@ TEST(TermiosRestoreTest, CloseAndDestructionPutBackTheSettingsFoundAtTheOpen) {
         EXPECT_EQ(cfgetospeed(&after), B1200);
         EXPECT_EQ(after.c_cc[VMIN], 3);
         EXPECT_EQ(after.c_cc[VTIME], 7);
+        close(watcher);
+    }
+}
+
+// The settings last handed to the driver. A pseudo-terminal stores eight data bits and no PARENB
+// whatever it is given, so those two are read from the call itself.
+termios lastSet{};
+bool haveLastSet = false;
+
+} // namespace
+
+extern "C" int tcsetattr(int fd, int action, const termios* t) noexcept {
+    using Real = int (*)(int, int, const termios*);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "tcsetattr"));
+    if (t) {
+        lastSet = *t;
+        haveLastSet = true;
+    }
+    return real(fd, action, t);
+}
+
+namespace {
+
+TEST(TermiosConfigureTest, LineFlagsFollowEachParityDataAndStopSetting) {
+    const tcflag_t line = CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS | CREAD | CLOCAL | HUPCL;
+    const tcflag_t base = CREAD | CLOCAL;
+    struct Case {
+        const char* text;
+        speed_t speed;
+        tcflag_t cflag; // within `line`
+        bool inputCheck;
+    };
+    const Case cases[] = {
+        {"9600,n,8,1", B9600, base | CS8, false},
+        {"9600,e,8,2", B9600, base | CS8 | PARENB | CSTOPB, true},
+        {"9600,o,8,1", B9600, base | CS8 | PARENB | PARODD, true},
+        {"9600,m,7,1", B9600, base | CS7 | PARENB | PARODD | CMSPAR, true},
+        {"9600,s,7,1", B9600, base | CS7 | PARENB | CMSPAR, true},
+        {"1200,n,5,1.5", B1200, base | CS5 | CSTOPB, false},
+        {"115200,E,6,1", B115200, base | CS6 | PARENB, true},
+        {"110,O,7,2", B110, base | CS7 | PARENB | PARODD | CSTOPB, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        PseudoTerminal pty;
+        ASSERT_TRUE(pty.Ok());
+        const int watcher = open(pty.Path().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        ASSERT_GE(watcher, 0);
+        // Start from every line flag the port may have to clear.
+        termios prior{};
+        ASSERT_EQ(tcgetattr(watcher, &prior), 0);
+        prior.c_cflag |= PARODD | CMSPAR | CSTOPB | CRTSCTS | HUPCL;
+        prior.c_iflag |= INPCK;
+        ASSERT_EQ(tcsetattr(watcher, TCSANOW, &prior), 0);
+
+        auto device = serial::TermiosDevice::Open(pty.Path());
+        ASSERT_NE(device, nullptr);
+        serial::LineSettings s;
+        ASSERT_TRUE(serial::ParseLineSettings(c.text, s));
+        haveLastSet = false;
+        ASSERT_TRUE(device->Configure(s));
+        ASSERT_TRUE(haveLastSet);
+        EXPECT_EQ(lastSet.c_cflag & line, c.cflag);
+
+        termios held{};
+        ASSERT_EQ(tcgetattr(watcher, &held), 0);
+        const tcflag_t kept = line & ~(CSIZE | PARENB);
+        EXPECT_EQ(held.c_cflag & kept, c.cflag & kept);
+        EXPECT_EQ((held.c_iflag & INPCK) != 0, c.inputCheck);
+        EXPECT_EQ(cfgetispeed(&held), c.speed);
+        EXPECT_EQ(cfgetospeed(&held), c.speed);
+        device.reset();
         close(watcher);
     }
 }

@@ -2,11 +2,11 @@
 // dialogs answered with OK (texts kept) and the window below brought back to the front.
 #pragma once
 
-#include "editors/MemoryEditing.h"
+#include "editors/memory/MemoryEditing.h"
 #include "link/Globals.h"
-#include "link/MsgDialog.h"
 #include "link/Tables.h"
-#include "link/frmMsgDialog.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/frmMsgDialog.h"
 
 #include <QApplication>
 #include <QPointer>

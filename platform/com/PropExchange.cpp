@@ -39,8 +39,9 @@ template <class T>
 bool PropExchange::ReadLe(T& out) {
     unsigned char b[sizeof(T)];
     if (!Read(b, sizeof(T))) return false;
-    std::make_unsigned_t<T> v = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) v |= static_cast<std::make_unsigned_t<T>>(b[i]) << (8 * i);
+    using U = std::make_unsigned_t<T>;
+    U v = 0;
+    for (size_t i = 0; i < sizeof(T); ++i) v = static_cast<U>(v | static_cast<U>(b[i]) << (8 * i));
     out = static_cast<T>(v);
     return true;
 }

@@ -49,7 +49,6 @@ double ChannelFreq(int ch) { return 146'000'000 + ch * 125'000.0; }
 bool WriteRecord() {
     InitAppPath();
     InitBandData();
-    InitNameTables();
     LastStatData record;
     InitLastStat(record);
     for (int ch = 1; ch <= ChannelsPerPage; ++ch)

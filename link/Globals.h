@@ -32,9 +32,12 @@ extern IntelMemData IntelMemCache;
 // The program folder, always ending in "/".
 extern QString AppPath;
 
-// Tables built at start-up.
-extern std::array<double, 12> StepTable;
-extern std::array<QString, 3> ModeNames;
-extern std::array<QString, 2> DelayNames;
-extern std::array<QString, ServiceCount + 1> ServiceNames; // 1 to 9
+// Fixed tables: step sizes in Hz by StepIndex, names by ReceiveMode, delay and service number.
+inline constexpr std::array<double, 12> StepTable{5000,    10000, 12500, 25000, 50000, 100000,
+                                                  6000000, 15000, 20000, 30000, 40000, 60000};
+extern const std::array<QString, 3> ModeNames;
+extern const std::array<QString, 2> DelayNames;
+extern const std::array<QString, ServiceCount + 1> ServiceNames; // 1 to 9
+
+// Built at start-up by InitBandData.
 extern std::array<ProgramBand, ProgramBandCount + 1> DefaultBands; // 1 to 20

@@ -193,7 +193,6 @@ bool InitData() {
     InitEnableTable();
     InitColorPatterns();
     InitAppPath();
-    InitNameTables();
     CurPanelMode = ModeNoScanner;
     ScanAnimFrame = 1;
 

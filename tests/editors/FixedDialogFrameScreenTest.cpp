@@ -145,7 +145,6 @@ void PrintTo(const FixedDialogCase& c, std::ostream* os) {
 class FixedDialogFrameOnScreen : public ::testing::TestWithParam<FixedDialogCase> {
 protected:
     static void SetUpTestSuite() {
-        InitNameTables();
         InitBandData();
         WorkMemPages = {};
         CurMemPageNo = 1;

@@ -21,7 +21,6 @@
 class MemEditBench : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
         TestMode = false;
         WorkMemPages = {};

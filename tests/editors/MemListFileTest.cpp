@@ -2,7 +2,6 @@
 // comparison and the default bank.
 #include "editors/MemListFile.h"
 #include "link/Cp1252.h"
-#include "link/Tables.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -27,10 +26,7 @@ QByteArray FileWith(const QByteArray& first, const QByteArray& header = "\"Tarn 
     return bytes;
 }
 
-class MemListFile : public ::testing::Test {
-protected:
-    void SetUp() override { InitNameTables(); }
-};
+using MemListFile = ::testing::Test;
 
 TEST_F(MemListFile, WritesTheHeaderTenPagesOfThirtyChannelsAndEmptyLines) {
     MemoryBank bank = DefaultBank();

@@ -19,7 +19,6 @@ constexpr int RowHeight = 17;
 class ReferenceScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
         TestMode = false;
         RefTable.assign(1, RefRecord{});

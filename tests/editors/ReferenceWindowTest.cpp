@@ -34,7 +34,6 @@ void SetTable(const std::vector<RefRecord>& records) {
 class ReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
         TestMode = false;
     }

@@ -59,7 +59,6 @@ void Activate(QWidget& window) {
 class OneBox : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
         TestMode = false;
         box = new QLineEdit(&window);
@@ -223,7 +222,6 @@ TEST_F(OneBox, StepListDropDownChecksSilently) {
 class TwoBoxes : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
         TestMode = false;
         for (int i = 0; i < 2; ++i) {

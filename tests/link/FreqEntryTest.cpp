@@ -13,7 +13,6 @@ namespace {
 class FreqEntryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
         TestMode = false;
     }

@@ -11,7 +11,6 @@ namespace {
 class FreqRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
         TestMode = false;
         LastStat = LastStatData{};

@@ -11,7 +11,6 @@ namespace {
 class BandEdgesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
         InitBandEdgeTable();
         TestMode = false;

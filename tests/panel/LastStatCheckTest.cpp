@@ -25,7 +25,6 @@ protected:
 
     void SetUp() override {
         AppPath = Home.path() + QLatin1Char('/');
-        InitNameTables();
         InitBandData();
         TestMode = false;
         InitLastStat(Record);

@@ -47,7 +47,6 @@ protected:
         AppPath = Home.path() + QLatin1Char('/');
         QDir(Home.path()).mkdir(QStringLiteral("Skip"));
         QDir(Home.path()).mkdir(QStringLiteral("Memory"));
-        InitNameTables();
         InitBandData();
         TestMode = false;
         SetSystemMessageSink([this](const QString& text, MessageIcon icon) {

@@ -87,7 +87,6 @@ protected:
         setenv("TARNVALE_HOME", home.path().toLocal8Bit().constData(), 1);
         InitAppPath();
         InitBandData(); // the default bands go into the record
-        InitNameTables();
         LastStatData record;
         InitLastStat(record);
         edit(record);

@@ -22,7 +22,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         AppPath = dir.path() + QStringLiteral("/");
-        InitNameTables();
         InitBandData();
         InitEnableTable();
         InitColorPatterns();

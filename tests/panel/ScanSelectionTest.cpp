@@ -13,7 +13,6 @@ namespace {
 class ScanSelectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
         record = LastStatData{};
         TestMode = false;

@@ -71,7 +71,7 @@ void EnsureScanRunning(emulator::Receiver& rx) {
         cmd += QStringLiteral("F") + FormatFreq8(ChannelFreq(ch)) + QStringLiteral("M0D0");
     cmd += QStringLiteral("P01AS1");
     DoSession(cmd);
-    CurPanelMode = ModeMemScanRun;
+    SetPanelMode(ModeMemScanRun);
     SetTimerEnabled(PanelTimers().CtmrChkScannerStatus, true);
 }
 

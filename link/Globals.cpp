@@ -2,7 +2,14 @@
 #include "link/Globals.h"
 
 LastStatData LastStat;
-PanelMode CurPanelMode = ModeNoScanner;
+namespace {
+PanelMode PanelModeNow = ModeNoScanner;
+}
+const PanelMode& CurPanelMode = PanelModeNow;
+
+void SetPanelMode(PanelMode mode) {
+    PanelModeNow = mode;
+}
 
 bool TestMode = false;
 bool NoData = false;

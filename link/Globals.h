@@ -9,7 +9,9 @@
 #include <cstdint>
 
 extern LastStatData LastStat;
-extern PanelMode CurPanelMode;
+// The current panel mode; read it here, change it only through SetPanelMode.
+extern const PanelMode& CurPanelMode;
+void SetPanelMode(PanelMode mode);
 
 // Shared flags.
 extern bool TestMode;           // the receiver answered the greeting in test mode

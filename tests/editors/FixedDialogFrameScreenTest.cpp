@@ -149,7 +149,7 @@ protected:
         WorkMemPages = {};
         CurMemPageNo = 1;
         // The intelligent memory window then lists the panel's copy instead of asking the receiver.
-        CurPanelMode = ModeIntelMemTune;
+        SetPanelMode(ModeIntelMemTune);
         IntelMemCache = {};
         MsgRequest = {};
         MsgRequest.Text = QStringLiteral("The list has changed.");

@@ -251,14 +251,14 @@ TEST(ParseStopPosition, ByPanelMode) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.reply.toStdString() + " mode " + std::to_string(r.mode));
-        CurPanelMode = r.mode;
+        SetPanelMode(r.mode);
         LinkErrorNo = 0;
         double position = Sentinel;
         EXPECT_EQ(ParseStopPosition(r.reply, position), r.ok);
         EXPECT_EQ(position, r.position);
         EXPECT_EQ(LinkErrorNo, r.error);
     }
-    CurPanelMode = ModeNoScanner;
+    SetPanelMode(ModeNoScanner);
 }
 
 } // namespace

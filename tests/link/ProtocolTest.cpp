@@ -36,13 +36,13 @@ class CheckRcvCmdTest : public ::testing::TestWithParam<Case> {
 protected:
     void TearDown() override {
         SkipTuneOn = false;
-        CurPanelMode = ModeNoScanner;
+        SetPanelMode(ModeNoScanner);
     }
 };
 
 TEST_P(CheckRcvCmdTest, AcceptsOrRejectsWithError) {
     const Case& c = GetParam();
-    CurPanelMode = static_cast<PanelMode>(c.mode);
+    SetPanelMode(static_cast<PanelMode>(c.mode));
     SkipTuneOn = c.skipTune;
     LinkErrorNo = Untouched;
     EXPECT_EQ(CheckRcvCmd(c.cmd, c.reply), c.ok);
@@ -140,14 +140,14 @@ INSTANTIATE_TEST_SUITE_P(OddBytes, CheckRcvCmdTest, ::testing::Values(
 // The trace lines of a rejected reply.
 TEST(CheckRcvCmdTrace, RejectionIsTracedByCheckerAndDispatcher) {
     auto window = std::make_unique<frmDebug>();
-    CurPanelMode = ModeMemScanRun;
+    SetPanelMode(ModeMemScanRun);
     EXPECT_FALSE(CheckRcvCmd("AJ00", "BCP1"));
     EXPECT_TRUE(window->BoxText(2).startsWith(
         "Abnormal Receive Command: Send Command=AJ00, Receive Command=BCP1\r\n"
         "CheckRcvCmd_AJ error : errorno = 3001\r\n"));
     EXPECT_FALSE(CheckRcvCmd("AH", "BX"));
     EXPECT_TRUE(window->BoxText(0).startsWith("CheckRcvCmd_AH error: errno = 3000\r\nCheckRcvCmd_AH()\r\n"));
-    CurPanelMode = ModeNoScanner;
+    SetPanelMode(ModeNoScanner);
 }
 
 } // namespace

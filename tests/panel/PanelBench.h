@@ -70,7 +70,7 @@ protected:
 
     static void ResetState() {
         LastStat = LastStatData{};
-        CurPanelMode = ModeNoScanner;
+        SetPanelMode(ModeNoScanner);
         TestMode = NoData = PriorityDisplay = SkipTuneOn = TransferQuestionUp = InStatusPoll = false;
         KeyRepeatGuard = 0;
         PausedChannel = 0;

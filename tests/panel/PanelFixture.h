@@ -34,7 +34,7 @@ protected:
         RcvFreq = 0;
         RcvMode = 0;
         IntelMemCache = IntelMemData{};
-        CurPanelMode = ModeNoScanner;
+        SetPanelMode(ModeNoScanner);
         f = std::make_unique<frmMain>();
     }
     void TearDown() override {

@@ -9,7 +9,7 @@
 
 namespace {
 
-// Stands for "whatever the session left": a plain comparison must not touch it.
+// Stands for "whatever the session left": a check without an error number must not touch it.
 constexpr int Untouched = 77;
 
 const QString F8 = QStringLiteral("01625500");
@@ -23,7 +23,7 @@ struct Case {
     QString reply;
     int mode;
     bool ok;
-    int error; // LinkErrorNo afterwards
+    int error; // the error number of a failure, 0 for none
     bool skipTune = false;
 };
 
@@ -42,14 +42,22 @@ protected:
 
 TEST_P(CheckRcvCmdTest, AcceptsOrRejectsWithError) {
     const Case& c = GetParam();
+    // The shared state says otherwise: the check goes by what it is given.
+    SetPanelMode(c.mode == ModeMemScanRun ? ModeDirectTune : ModeMemScanRun);
+    SkipTuneOn = !c.skipTune;
+    const ReplyCheck check = CheckReply(c.cmd, c.reply, c.mode, c.skipTune);
+    EXPECT_EQ(check.Ok, c.ok);
+    EXPECT_EQ(check.Error, c.error);
+
+    // The session's form reads the shared state and leaves the number in LinkErrorNo.
     SetPanelMode(static_cast<PanelMode>(c.mode));
     SkipTuneOn = c.skipTune;
     LinkErrorNo = Untouched;
     EXPECT_EQ(CheckRcvCmd(c.cmd, c.reply), c.ok);
-    EXPECT_EQ(LinkErrorNo, c.error);
+    EXPECT_EQ(LinkErrorNo, c.error != 0 ? c.error : Untouched);
 }
 
-const int U = Untouched;
+const int U = 0;
 
 // Plain "OK" commands and the greeting.
 INSTANTIATE_TEST_SUITE_P(Plain, CheckRcvCmdTest, ::testing::Values(

@@ -1,6 +1,8 @@
 // Storage for the shared state declared in Globals.h.
 #include "link/Globals.h"
 
+#include "link/Session.h"
+
 LastStatData LastStat;
 namespace {
 PanelMode PanelModeNow = ModeNoScanner;
@@ -36,3 +38,25 @@ const std::array<QString, ServiceCount + 1> ServiceNames{
     QStringLiteral("Aircraft(UHF)"),      QStringLiteral("FM broadcast"), QStringLiteral("TV audio(VHF)"),
     QStringLiteral("TV audio(UHF)")};
 std::array<ProgramBand, ProgramBandCount + 1> DefaultBands;
+
+void ResetSharedState() {
+    LastStat = LastStatData{};
+    SetPanelMode(ModeNoScanner);
+    TestMode = false;
+    NoData = false;
+    PriorityDisplay = false;
+    SkipTuneOn = false;
+    KeyRepeatGuard = 0;
+    TuneTabRequest = 0;
+    TransferQuestionUp = false;
+    InStatusPoll = false;
+    PausedChannel = 0;
+    LinkErrorNo = 0;
+    LinkErrorMask = 0;
+    IntelMemCache = IntelMemData{};
+    ReceiveBuffer.clear();
+    SessionStart = 0;
+    SessionCounters = SessionCounterSet{};
+    ScanAnimTime = -1;
+    ScanAnimFrame = ScanAnimFrameCount;
+}

@@ -2,6 +2,7 @@
 // the scroll bars, and choosing rows with the mouse and the keyboard.
 #include "SkipDialogs.h"
 
+#include "editors/EditorState.h"
 #include "editors/RefTable.h"
 #include "editors/ReferenceRules.h"
 #include "editors/frmReference.h"
@@ -35,9 +36,9 @@ class ReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitBandData();
-        TestMode = false;
+        editors::ResetSharedState();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { editors::ResetSharedState(); }
 };
 
 TEST_F(ReferenceTest, RowTextsPlaceEachColumnAtItsCharacterPosition) {

@@ -14,9 +14,9 @@ class FreqEntryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitBandData();
-        TestMode = false;
+        ResetSharedState();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { ResetSharedState(); }
 };
 
 QStringList Items(const QComboBox& list) {

@@ -12,10 +12,9 @@ class FreqRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitBandData();
-        TestMode = false;
-        LastStat = LastStatData{};
+        ResetSharedState();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { ResetSharedState(); }
 };
 
 TEST_F(FreqRulesTest, BlockedRangesIncludeTheirBounds) {

@@ -34,10 +34,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class CheckRcvCmdTest : public ::testing::TestWithParam<Case> {
 protected:
-    void TearDown() override {
-        SkipTuneOn = false;
-        SetPanelMode(ModeNoScanner);
-    }
+    void TearDown() override { ResetSharedState(); }
 };
 
 TEST_P(CheckRcvCmdTest, AcceptsOrRejectsWithError) {

@@ -26,18 +26,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(bench.opened);
         rx().power = true;
-        ReceiveBuffer.clear();
-        SessionCounters = {};
-        LinkErrorNo = 0;
-        LinkErrorMask = 0;
+        ResetSharedState();
         SetPanelMode(ModeDirectTune);
-        SkipTuneOn = PriorityDisplay = NoData = false;
         Hooks().CommError = [this] { ++commErrors; };
     }
     void TearDown() override {
         Hooks() = PanelHooks{};
-        SetPanelMode(ModeNoScanner);
-        SkipTuneOn = PriorityDisplay = NoData = false;
+        ResetSharedState();
     }
     emulator::Receiver& rx() { return *bench.receiver; }
     testport::Record& port() { return *bench.record; }
@@ -436,8 +431,7 @@ class ScanAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         clk::SetManual(true);
-        ScanAnimTime = -1;
-        ScanAnimFrame = ScanAnimFrameCount;
+        ResetSharedState();
         LastStat.Pattern = 3;
         SetPanelMode(ModeMemScanRun);
         Hooks().ShowScanningImage = [this](int pattern, int image, bool repaint) {
@@ -446,8 +440,7 @@ protected:
     }
     void TearDown() override {
         Hooks() = PanelHooks{};
-        SetPanelMode(ModeNoScanner);
-        SkipTuneOn = PriorityDisplay = NoData = false;
+        ResetSharedState();
         clk::Reset();
     }
     struct Shown {

@@ -3,6 +3,7 @@
 #include "link/Globals.h"
 #include "link/Tables.h"
 #include "panel/BandEdges.h"
+#include "panel/PanelState.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,9 @@ protected:
     void SetUp() override {
         InitBandData();
         InitBandEdgeTable();
-        TestMode = false;
+        panel::ResetSharedState();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { panel::ResetSharedState(); }
 };
 
 TEST_F(BandEdgesTest, EachRowEndsOneStepBeforeTheNextBand) {

@@ -1,6 +1,7 @@
 // Validation of the last-status record: each single bad field is refused, the edge values that
 // must pass do, the window is re-centred only when off the screen, and the scan-position defaults.
 #include "panel/LastStatFile.h"
+#include "panel/PanelState.h"
 #include "panel/ScanPosition.h"
 
 #include "link/Globals.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         AppPath = Home.path() + QLatin1Char('/');
         InitBandData();
-        TestMode = false;
+        panel::ResetSharedState();
         InitLastStat(Record);
         ASSERT_TRUE(CheckLastStatData(Record));
     }

@@ -6,6 +6,7 @@
 #include "link/Globals.h"
 #include "link/SharedServices.h"
 #include "link/Tables.h"
+#include "panel/PanelState.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ protected:
         QDir(Home.path()).mkdir(QStringLiteral("Skip"));
         QDir(Home.path()).mkdir(QStringLiteral("Memory"));
         InitBandData();
-        TestMode = false;
+        panel::ResetSharedState();
         SetSystemMessageSink([this](const QString& text, MessageIcon icon) {
             EXPECT_EQ(icon, MessageIcon::Critical);
             Messages << text;
@@ -56,7 +57,7 @@ protected:
     }
     void TearDown() override {
         SetSystemMessageSink({});
-        LastStat = LastStatData{};
+        panel::ResetSharedState();
     }
     QByteArray FileBytes() const {
         QFile file(LastStatPath());

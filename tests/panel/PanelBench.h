@@ -11,6 +11,7 @@
 #include "link/SharedServices.h"
 #include "link/Tables.h"
 #include "panel/LastStatFile.h"
+#include "panel/PanelState.h"
 #include "panel/PanelTimers.h"
 #include "panel/ScanOps.h"
 #include "panel/ScanOpsInstall.h"
@@ -51,7 +52,7 @@ protected:
         platform::clock::SetManual(true);
         SetSystemMessageSink([this](const QString& text, MessageIcon) { messages.push_back(text); });
         InstanceCaption = QStringLiteral("Tarnvale test %1").arg(getpid());
-        ResetState();
+        panel::ResetSharedState();
         UsePorts({});
     }
 
@@ -62,22 +63,10 @@ protected:
         SetSystemMessageSink({});
         platform::clock::Reset();
         emulator::ResetReceivers();
-        ResetState();
+        panel::ResetSharedState();
         for (int n = 1; n <= 4; ++n)
             unsetenv(("TARNVALE_COM" + std::to_string(n)).c_str());
         unsetenv("TARNVALE_HOME");
-    }
-
-    static void ResetState() {
-        LastStat = LastStatData{};
-        SetPanelMode(ModeNoScanner);
-        TestMode = NoData = PriorityDisplay = SkipTuneOn = TransferQuestionUp = InStatusPoll = false;
-        KeyRepeatGuard = 0;
-        PausedChannel = 0;
-        LinkErrorNo = 0;
-        LinkErrorMask = 0;
-        IntelMemCache = IntelMemData{};
-        ReceiveBuffer.clear();
     }
 
     emulator::Receiver& rx(int port) { return emulator::ReceiverOn(port); }

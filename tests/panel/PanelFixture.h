@@ -21,20 +21,12 @@ class PanelFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
+        panel::ResetSharedState();
         AppPath = dir.path() + QStringLiteral("/");
         InitBandData();
         InitEnableTable();
         InitColorPatterns();
         InitLastStat(LastStat);
-        NoData = false;
-        PriorityDisplay = false;
-        SkipTuneOn = false;
-        TestMode = false;
-        PausedChannel = 0;
-        RcvFreq = 0;
-        RcvMode = 0;
-        IntelMemCache = IntelMemData{};
-        SetPanelMode(ModeNoScanner);
         f = std::make_unique<frmMain>();
     }
     void TearDown() override {

@@ -3,6 +3,7 @@
 #include "link/Globals.h"
 #include "link/Tables.h"
 #include "panel/LastStatFile.h"
+#include "panel/PanelState.h"
 #include "panel/ScanPosition.h"
 #include "panel/ScanSelection.h"
 
@@ -15,9 +16,9 @@ protected:
     void SetUp() override {
         InitBandData();
         record = LastStatData{};
-        TestMode = false;
+        panel::ResetSharedState();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { panel::ResetSharedState(); }
     void Channel(int page, int ch, double hz) { record.Pages[page].Channels[ch].Freq = hz; }
     LastStatData record;
 };

@@ -2,6 +2,7 @@
 // panel (the seven hot areas made from the program folder's control store included) less the
 // waits the start-up dialogue prescribes, and, at 9600 baud 8E2, over 30 s of a running memory
 // scan: the CPU the program uses, how often it wakes, and how far apart the status collections are.
+#include "WakeUps.h"
 #include "emulator/Install.h"
 #include "emulator/Receiver.h"
 #include "link/AppPath.h"
@@ -9,13 +10,12 @@
 #include "link/Globals.h"
 #include "link/Session.h"
 #include "link/Tables.h"
-#include "panel/HotAreas.h"
-#include "panel/LastStatFile.h"
-#include "panel/PanelTimers.h"
-#include "panel/ScanOpsInstall.h"
-#include "panel/StartUp.h"
-#include "panel/frmMain.h"
-#include "WakeUps.h"
+#include "panel/laststat/LastStatFile.h"
+#include "panel/operations/ScanOpsInstall.h"
+#include "panel/operations/StartUp.h"
+#include "panel/window/HotAreas.h"
+#include "panel/window/PanelTimers.h"
+#include "panel/window/frmMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Benchmark of the trace window: the time a new line takes while the boxes grow long, which
 // should stay about the same from the first thousand lines to the fiftieth thousand.
 #include "link/Debug.h"
-#include "link/frmDebug.h"
+#include "link/windows/frmDebug.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 // One reset of everything the editor windows share, for a fresh start.
 #include "editors/EditorState.h"
 
-#include "editors/BandGlobals.h"
-#include "editors/MemoryEditing.h"
-#include "editors/RefTable.h"
-#include "editors/SkipWork.h"
-#include "editors/TransferJobs.h"
-#include "editors/frmPrinting.h"
+#include "editors/bands/BandGlobals.h"
+#include "editors/memory/MemoryEditing.h"
+#include "editors/printing/frmPrinting.h"
+#include "editors/reference/RefTable.h"
+#include "editors/skip/SkipWork.h"
+#include "editors/transfers/TransferJobs.h"
 #include "panel/PanelState.h"
 
 void editors::ResetSharedState() {

@@ -1,10 +1,11 @@
-// Trace output of the link and the panel. Lines go to the trace window frmDebug while it is loaded
-// and its "Debug Mode" box is ticked; otherwise DebugPrint does nothing and touches no window.
+// Trace output of the link and the panel. Lines go to the trace window while it is loaded and its
+// "Debug Mode" box is ticked; otherwise DebugPrint does nothing. The window lives above the link
+// (link/windows/frmDebug.h) and sets itself as the sink while it is loaded.
 #pragma once
 
 #include <QString>
 
-// True while frmDebug is loaded with "Debug Mode" ticked.
+// True while the trace window is loaded with "Debug Mode" ticked.
 extern bool TraceOn;
 
 // Box 0 Procedure, 1 Comm Status, 2 Comm Error, 3 Receive Data, 4 Send Data, 5 Raw Receive Data.
@@ -15,6 +16,13 @@ void DebugPrint(const QString& text, int box = 0);
 bool TraceErrorOnNextSession(); // "Error on next Session": DoSession fails an exchange that passed its checks
 bool TraceStopTransaction();    // "Stop Transaction": the status poll holds while ticked
 
-// The developer's way in: opens frmDebug when TARNVALE_TRACE=1 is set or --trace is on the command line.
-// Returns whether it opened the window.
-bool ShowTraceWindowIfAsked(int argc, char** argv);
+// What the loaded trace window gives the link.
+class TraceSink {
+public:
+    virtual ~TraceSink() = default;
+    virtual void PrintLine(int box, const QString& text) = 0;
+    virtual bool ErrorOnNextSession() const = 0;
+    virtual bool StopTransaction() const = 0;
+};
+// The trace window while it is loaded; null when none is.
+void SetTraceSink(TraceSink* sink);

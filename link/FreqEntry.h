@@ -1,16 +1,14 @@
-// Frequency, mode and step entry: MHz and kHz texts to Hz, the mode and step lists with their
-// "Default" items, the snapping check of a typed frequency and the spin steps of a frequency box.
-// The wiring of a window's entry group (box, spin bar, step and mode lists) is in FreqEntryGroup.h.
+// Frequency, mode and step entry: MHz and kHz texts to Hz, the "Default" item of the mode and step
+// lists, the snapping check of a typed frequency and the spin steps of a frequency text. The lists
+// and boxes themselves are filled by link/windows/FreqEntryLists.h; the wiring of a window's entry
+// group (box, spin bar, step and mode lists) is in link/windows/FreqEntryGroup.h.
 #pragma once
 
 #include "link/Types.h"
 
 #include <QString>
 
-class QComboBox;
-class QLineEdit;
-
-// --- Conversions and tests (pure) -------------------------------------------------------------
+// --- Conversions and tests -------------------------------------------------------------------
 // value x 1,000,000 (x 1000) to the nearest whole Hz, halves away from zero. A text that is not a
 // number gives 0 and *ok false; callers test the text first.
 double MHzToHz(double mhz);
@@ -29,6 +27,8 @@ I2 GetStepIndex(double step);              // 0 to 5 in StepTable, else -1
 // edge of band n (2 to 17) that of band n - 1; at 25 MHz that of band 17.
 double GetStepDownBandFreq(double freq);
 
+// The mode list's items in mode order (NFM, WFM, AM).
+inline const char* const ModeItemTexts[] = {"NFM", "WFM", "AM"};
 // The text of a list's "Default" item.
 inline const QString DefaultItemText = QStringLiteral("Default");
 
@@ -53,23 +53,3 @@ FreqCheck CheckFreqTextRange(const QString& text);
 // After the range check: snaps the text down to step, writes the result to *snapped, and answers
 // Blocked when the snapped frequency cannot be received (TestMode off).
 FreqCheck SnapFreqText(const QString& text, double step, QString* snapped);
-
-// --- List procedures (act on the window's lists) ----------------------------------------------
-// "Default" (withDefault), "NFM", "WFM", "AM"; selects mode (mode + 1 with "Default"; -1 selects
-// "Default", or nothing without it).
-void FillModeCombo(QComboBox* modeList, I2 mode, bool withDefault);
-// Refills the step list for the mode list's mode: ["Default"], "5", "10", "12.5", "25", "50", "100"
-// (NFM, AM) or ["Default"], "50", "100" (WFM). A list of the right length is left alone. A
-// frequency text that is not a number counts as an empty box.
-void FillStepCombo(QComboBox* stepList, QComboBox* modeList, const QString& freqText, bool withDefault);
-// Selects the first kHz item equal to step; item 0 when none is.
-void SelectStepCombo(QComboBox* stepList, double step);
-// The selected mode; "Default" gives the mode of freq's band. -1 when nothing is selected.
-I2 GetComboMode(QComboBox* modeList, double freq);
-// The selected step in Hz; "Default" gives the step of freq's band (with "WFM" chosen, 50 kHz
-// unless that band's step is 100 kHz). 0 when nothing is selected.
-double GetComboStep(QComboBox* modeList, QComboBox* stepList, double freq);
-
-// One spin step of a frequency box, as StepFreqTextUp / StepFreqTextDown.
-void StepFreqBoxUp(QLineEdit* box, double step);
-void StepFreqBoxDown(QLineEdit* box, double step);

@@ -1,63 +1,25 @@
-// The shared window, file, timing, text and printer services.
+// The shared timer, clock, file, text and printed-page services.
 #include "link/SharedServices.h"
 
-#include "link/MsgDialogCaption.h"
 #include "platform/clock/Clock.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QStorageInfo>
 #include <QTimer>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
-// --- Windows --------------------------------------------------------------------------------
+// --- Main timers ----------------------------------------------------------------------------
 
 std::array<std::int16_t, 4> SavedTimerEnabled{};
 
 namespace {
 
 std::array<QPointer<QTimer>, 4> MainTimers;
-
-QList<QWidget*> LoadedWindows(const QString& name) {
-    QList<QWidget*> found;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->objectName() == name)
-            found.append(window);
-    return found;
-}
-
-// The down-arrow key drops the list instead of moving the selection.
-class ExtendedUiFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            auto* combo = qobject_cast<QComboBox*>(watched);
-            if (combo && key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier &&
-                !IsComboDropped(combo)) {
-                combo->showPopup();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 } // namespace
 
@@ -83,55 +45,6 @@ void ResumeMainTimers() {
         else
             MainTimers[i]->stop();
     }
-}
-
-void StopAllButtonDown() {
-    static const QStringList names{QStringLiteral("frmMemPref"), QStringLiteral("frmProgPref"),
-                                   QStringLiteral("frmServiceScanData")};
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (names.contains(window->objectName()))
-            QMetaObject::invokeMethod(window, "StopButtonDown", Qt::DirectConnection);
-}
-
-bool IsFormLoaded(const QString& name) { return !LoadedWindows(name).isEmpty(); }
-
-void DisableCloseMenu(QWidget* window) {
-    if (!window)
-        return;
-    const bool visible = window->isVisible();
-    Qt::WindowFlags flags = window->windowFlags();
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    flags &= ~Qt::WindowCloseButtonHint;
-    window->setWindowFlags(flags);
-    // Changing the flags hides a shown window; bring it back as it was.
-    if (visible)
-        window->show();
-}
-
-void SelectAllText(QLineEdit* box) {
-    if (box)
-        box->setSelection(0, box->text().length());
-}
-
-void SetComboExtendedUI(QComboBox* combo) {
-    if (combo)
-        combo->installEventFilter(new ExtendedUiFilter(combo));
-}
-
-bool IsComboDropped(QComboBox* combo) {
-    return combo && combo->view() && combo->view()->window()->isVisible();
-}
-
-void SetComboDropHeight(QComboBox* combo, int widthPixels, int rows) {
-    if (!combo)
-        return;
-    int itemHeight = combo->view()->sizeHintForRow(0);
-    if (itemHeight <= 0)
-        itemHeight = combo->fontMetrics().height();
-    if (itemHeight <= 0)
-        return;
-    combo->resize(widthPixels, combo->height());
-    combo->setMaxVisibleItems(rows);
 }
 
 // --- Clocks and waits -----------------------------------------------------------------------
@@ -337,56 +250,7 @@ bool IsNumInRange(const QString& text, double low, double high) {
     return ok && low <= value && value <= high;
 }
 
-// --- System message box ---------------------------------------------------------------------
-
-namespace {
-
-SystemMessageSink& MessageSink() {
-    static SystemMessageSink sink;
-    return sink;
-}
-
-QMessageBox::Icon BoxIcon(MessageIcon icon) {
-    switch (icon) {
-    case MessageIcon::Critical:
-        return QMessageBox::Critical;
-    case MessageIcon::Question:
-        return QMessageBox::Question;
-    case MessageIcon::Exclamation:
-        return QMessageBox::Warning;
-    case MessageIcon::Information:
-        return QMessageBox::Information;
-    }
-    return QMessageBox::NoIcon;
-}
-
-} // namespace
-
-void ShowSystemMessage(const QString& text, MessageIcon icon) {
-    if (MessageSink()) {
-        MessageSink()(text, icon);
-        return;
-    }
-    QMessageBox box(BoxIcon(icon), QStringLiteral("Korvel Scanning Receiver Controller"), text,
-                    QMessageBox::Ok, QApplication::activeWindow());
-    FitCaption(box);
-    box.exec();
-}
-
-void SetSystemMessageSink(SystemMessageSink sink) { MessageSink() = std::move(sink); }
-
 // --- Printer --------------------------------------------------------------------------------
-
-bool ShowPrinterDialog(QPrinter& printer, QWidget* parent) {
-    QPrintDialog dialog(&printer, parent);
-    // No page numbers, no selection.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    if (dialog.exec() == QDialog::Accepted)
-        return true;
-    // A cancel (error 32755) is silent; the dialog reports no other errors.
-    return false;
-}
 
 void PrinterNewPageIfFull(PrintTarget& printer) {
     if (printer.CurrentY() + 3 * printer.TextHeight(QStringLiteral("ABC")) < printer.ScaleHeight())

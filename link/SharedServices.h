@@ -1,11 +1,10 @@
-// Small services every window shares: the main timers' pause, pressed rows, loaded windows, clocks and
-// busy waits, file and path helpers, text helpers, combo and text box helpers, the system message box
-// and the printer helpers.
+// Small services every part shares: the main timers' pause, clocks and busy waits, file and path
+// helpers, text helpers and the printed page's overflow rule. None of them needs a widget; those
+// that do (loaded windows, text and combo boxes, the system message box, the printer dialog) are
+// in link/windows/WindowServices.h.
 //
-// The link layer cannot see the panel's or the editors' windows, so:
-// - the panel hands its four timers over once with RegisterMainTimers (the order of SavedTimerEnabled);
-// - windows are found by objectName among the top-level widgets (each window sets its objectName to
-//   its own name, e.g. "frmMemPref"); StopAllButtonDown calls their public slot StopButtonDown.
+// The link layer cannot see the panel's windows, so the panel hands its four timers over once with
+// RegisterMainTimers (the order of SavedTimerEnabled).
 #pragma once
 
 #include <QString>
@@ -14,13 +13,9 @@
 #include <cstdint>
 #include <functional>
 
-class QComboBox;
-class QLineEdit;
-class QPrinter;
 class QTimer;
-class QWidget;
 
-// --- Windows --------------------------------------------------------------------------------
+// --- Main timers ----------------------------------------------------------------------------
 // The main window's timers CtmrChkScannerStatus, CtmrChkCommPort, CtmrButtonDown and CtmrChkActive.
 void RegisterMainTimers(QTimer* chkScannerStatus, QTimer* chkCommPort, QTimer* buttonDown,
                         QTimer* chkActive);
@@ -28,21 +23,6 @@ void RegisterMainTimers(QTimer* chkScannerStatus, QTimer* chkCommPort, QTimer* b
 extern std::array<std::int16_t, 4> SavedTimerEnabled;
 void SuspendMainTimers();
 void ResumeMainTimers();
-
-// Calls StopButtonDown of every loaded frmMemPref, frmProgPref and frmServiceScanData.
-void StopAllButtonDown();
-// True when a loaded (existing top-level) window has exactly this objectName.
-bool IsFormLoaded(const QString& name);
-
-// Takes the close command off the window's title bar. There is no system menu here, and a
-// window manager's own close key still reaches the window.
-void DisableCloseMenu(QWidget* window);
-void SelectAllText(QLineEdit* box);
-// The list drops with the down-arrow key.
-void SetComboExtendedUI(QComboBox* combo);
-bool IsComboDropped(QComboBox* combo);
-// Width in pixels; the dropped list shows this many rows.
-void SetComboDropHeight(QComboBox* combo, int widthPixels, int rows);
 
 // --- Clocks and waits (none runs the event loop) --------------------------------------------
 // Seconds since midnight, single precision as the receiver's software read it.
@@ -91,19 +71,7 @@ bool IsNumInRange(const QString& text, double low, double high);
 template <typename T> T MinOf(T a, T b) { return a < b ? a : b; }
 template <typename T> T MaxOf(T a, T b) { return a > b ? a : b; }
 
-// --- System message box ---------------------------------------------------------------------
-enum class MessageIcon { Critical, Question, Exclamation, Information };
-// A QMessageBox with the program's title "Korvel Scanning Receiver Controller" and an OK button.
-void ShowSystemMessage(const QString& text, MessageIcon icon);
-// Tests replace the box with their own sink (e.g. to record the text); an empty sink restores it.
-using SystemMessageSink = std::function<void(const QString& text, MessageIcon icon)>;
-void SetSystemMessageSink(SystemMessageSink sink);
-
 // --- Printer --------------------------------------------------------------------------------
-// The printer dialog, without page numbers or selection. False on cancel (error 32755, silently)
-// and on any other failure (after a message box).
-bool ShowPrinterDialog(QPrinter& printer, QWidget* parent = nullptr);
-
 // What PrinterNewPageIfFull needs of the printing window's printer (units of the printer's scale).
 class PrintTarget {
 public:

@@ -2,7 +2,7 @@
 #include "panel/PanelState.h"
 
 #include "link/Globals.h"
-#include "panel/Tuning.h"
+#include "panel/operations/Tuning.h"
 
 double RcvFreq = 0;
 I2 RcvMode = 0;

@@ -1,6 +1,6 @@
 // Entry point of Tarnvale.
 #include "editors/Install.h"
-#include "panel/AppMain.h"
+#include "panel/operations/AppMain.h"
 
 int main(int argc, char** argv) {
     InstallEditors();

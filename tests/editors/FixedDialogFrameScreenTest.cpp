@@ -1,15 +1,15 @@
 // Fixed dialogs under a window manager: the title bar holds the caption and the close button,
 // none of the minimise and maximise buttons that a plain resizable dialog gets, and the window
 // manager allows neither minimising, maximising nor resizing.
-#include "editors/MemoryEditing.h"
-#include "editors/frmIntelMemData.h"
-#include "editors/frmMemPref.h"
-#include "editors/frmMemPrefData.h"
+#include "editors/memory/MemoryEditing.h"
+#include "editors/memory/frmMemPref.h"
+#include "editors/memory/frmMemPrefData.h"
+#include "editors/transfers/frmIntelMemData.h"
 #include "link/Globals.h"
-#include "link/MsgDialog.h"
 #include "link/Tables.h"
-#include "link/frmMsgDialog.h"
-#include "link/frmVersion.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/frmMsgDialog.h"
+#include "link/windows/frmVersion.h"
 #include "support/ScreenPixels.h"
 
 #include <QCursor>

@@ -1,13 +1,13 @@
 // The list file readers take only the lines a list file has, however much follows: a good head
 // followed by an endless tail loads, and a line that never ends is refused, both at once.
-#include "FeedingFifo.h"
-#include "SkipDialogs.h"
+#include "tests/editors/FeedingFifo.h"
+#include "tests/editors/SkipDialogs.h"
 
-#include "editors/MemFileCommands.h"
-#include "editors/MemListFile.h"
-#include "editors/MemoryEditing.h"
-#include "editors/SkipListFile.h"
-#include "editors/SkipWork.h"
+#include "editors/memory/MemFileCommands.h"
+#include "editors/memory/MemListFile.h"
+#include "editors/memory/MemoryEditing.h"
+#include "editors/skip/SkipListFile.h"
+#include "editors/skip/SkipWork.h"
 #include "link/Globals.h"
 #include "link/Tables.h"
 

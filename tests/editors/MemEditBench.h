@@ -3,11 +3,11 @@
 #pragma once
 
 #include "editors/EditorState.h"
-#include "editors/MemoryEditing.h"
+#include "editors/memory/MemoryEditing.h"
 #include "link/Globals.h"
-#include "link/MsgDialog.h"
 #include "link/Tables.h"
-#include "link/frmMsgDialog.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/frmMsgDialog.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -3,11 +3,11 @@
 // modal window with a script once it is the active window.
 #pragma once
 
-#include "SkipDialogs.h"
+#include "tests/editors/SkipDialogs.h"
 #include "tests/panel/PanelBench.h"
 
-#include "editors/MemoryEditing.h"
-#include "panel/PanelTimers.h"
+#include "editors/memory/MemoryEditing.h"
+#include "panel/window/PanelTimers.h"
 
 #include <QApplication>
 #include <QTest>

@@ -3,8 +3,8 @@
 // other modal windows go to a handler of the test's own.
 #pragma once
 
-#include "link/MsgDialog.h"
-#include "link/frmMsgDialog.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/frmMsgDialog.h"
 
 #include <QApplication>
 #include <QPointer>

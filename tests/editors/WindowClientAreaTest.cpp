@@ -1,22 +1,22 @@
 // The editor windows as built: every control stands inside its window's client area, so none is
 // cut off by a window made too small for its designed size.
-#include "MemEditBench.h"
+#include "tests/editors/MemEditBench.h"
 
-#include "editors/frmIntelMemData.h"
-#include "editors/frmMemPref.h"
-#include "editors/frmMemPrefData.h"
-#include "editors/frmMemPrefDataDetail.h"
-#include "editors/frmProgBand.h"
-#include "editors/frmProgPref.h"
-#include "editors/frmReceiving.h"
-#include "editors/frmReference.h"
-#include "editors/frmSendProgData.h"
-#include "editors/frmSending.h"
-#include "editors/frmServiceScanData.h"
-#include "editors/frmServiceScanDataService.h"
-#include "editors/frmSkipPref.h"
-#include "editors/frmSkipPrefData.h"
-#include "editors/frmTune.h"
+#include "editors/bands/frmProgBand.h"
+#include "editors/bands/frmProgPref.h"
+#include "editors/bands/frmSendProgData.h"
+#include "editors/bands/frmServiceScanData.h"
+#include "editors/bands/frmServiceScanDataService.h"
+#include "editors/memory/frmMemPref.h"
+#include "editors/memory/frmMemPrefData.h"
+#include "editors/memory/frmMemPrefDataDetail.h"
+#include "editors/reference/frmReference.h"
+#include "editors/skip/frmSkipPref.h"
+#include "editors/skip/frmSkipPrefData.h"
+#include "editors/transfers/frmIntelMemData.h"
+#include "editors/transfers/frmReceiving.h"
+#include "editors/transfers/frmSending.h"
+#include "editors/tune/frmTune.h"
 
 #include <QDialog>
 

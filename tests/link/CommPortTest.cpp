@@ -3,7 +3,7 @@
 #include "link/CommPort.h"
 
 #include "emulator/Install.h"
-#include "link/frmDebug.h"
+#include "link/windows/frmDebug.h"
 #include "platform/clock/Clock.h"
 #include "platform/serial/SerialDevice.h"
 #include "support/PseudoTerminal.h"

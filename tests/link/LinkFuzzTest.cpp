@@ -1,6 +1,6 @@
 // Seeded random replies, mutated good replies and raw byte streams through every check, every
 // parser and the reply line assembly, and through whole sessions on the emulated receiver.
-#include "RecordingPort.h"
+#include "tests/link/RecordingPort.h"
 
 #include "fuzz/LinkFuzzInput.h"
 #include "link/Session.h"

@@ -1,7 +1,7 @@
 // Reply and status-line checks: every row of the command and mode tables, and odd bytes.
 #include "link/Globals.h"
 #include "link/Protocol.h"
-#include "link/frmDebug.h"
+#include "link/windows/frmDebug.h"
 
 #include <gtest/gtest.h>
 

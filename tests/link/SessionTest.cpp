@@ -1,6 +1,6 @@
 // Command sessions and status collections against the emulated receiver: handshakes, pieces,
 // line assembly, time-outs, midnight, port failures, traces, the power wrap and the animation.
-#include "RecordingPort.h"
+#include "tests/link/RecordingPort.h"
 
 #include "link/Debug.h"
 #include "link/Globals.h"
@@ -8,7 +8,7 @@
 #include "link/PanelHooks.h"
 #include "link/Session.h"
 #include "link/SharedServices.h"
-#include "link/frmDebug.h"
+#include "link/windows/frmDebug.h"
 #include "platform/clock/Clock.h"
 
 #include <QCheckBox>

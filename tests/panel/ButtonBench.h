@@ -3,12 +3,12 @@
 // sent to its platform window so child hit-testing, masks and shortcuts apply.
 #pragma once
 
-#include "ScanBench.h"
+#include "tests/panel/ScanBench.h"
 
 #include "hotarea/QuarnTestSupport.h"
-#include "panel/HotAreas.h"
-#include "panel/PanelButtons.h"
-#include "panel/PanelWindows.h"
+#include "panel/operations/PanelWindows.h"
+#include "panel/window/HotAreas.h"
+#include "panel/window/PanelButtons.h"
 #include "resources/PanelShapes.h"
 
 #include <QTest>

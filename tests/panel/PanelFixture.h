@@ -5,12 +5,12 @@
 #include "link/Globals.h"
 #include "link/SharedServices.h"
 #include "link/Tables.h"
-#include "panel/ColorPatterns.h"
-#include "panel/EnableTable.h"
-#include "panel/LastStatFile.h"
-#include "panel/ModeRefresh.h"
 #include "panel/PanelState.h"
-#include "panel/frmMain.h"
+#include "panel/laststat/LastStatFile.h"
+#include "panel/operations/ModeRefresh.h"
+#include "panel/rules/ColorPatterns.h"
+#include "panel/rules/EnableTable.h"
+#include "panel/window/frmMain.h"
 #include "platform/clock/Clock.h"
 
 #include <QTemporaryDir>

@@ -4,13 +4,13 @@
 // got are at hand.
 #pragma once
 
-#include "PanelBench.h"
+#include "tests/panel/PanelBench.h"
 
-#include "link/MsgDialog.h"
-#include "link/frmMsgDialog.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/frmMsgDialog.h"
 #include "panel/PanelState.h"
-#include "panel/PanelTimers.h"
-#include "panel/ScanOpsInstall.h"
+#include "panel/operations/ScanOpsInstall.h"
+#include "panel/window/PanelTimers.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,8 +1,0 @@
-// Storage of the programmable band and service data globals.
-#include "editors/BandGlobals.h"
-
-std::array<ProgramBand, ProgramBandCount + 1> WorkProgBands;
-I2 CurProgBandNo = 1;
-I2 CurServiceNo = 1;
-std::vector<ServiceScanEntry> ServiceEntries;
-I2 ServiceEntryCount = 0;

@@ -1,7 +1,0 @@
-// Hands this group's windows to the panel (see Install.h).
-#include "editors/Install.h"
-
-#include "editors/frmIntelMemData.h"
-#include "panel/PanelWindows.h"
-
-void InstallIntelMemWindow() { PanelWindows().IntelMemData = ShowIntelMemWindow; }

@@ -1,7 +1,0 @@
-// Hands this group's windows to the panel (see Install.h).
-#include "editors/Install.h"
-
-#include "editors/frmSkipPref.h"
-#include "panel/PanelWindows.h"
-
-void InstallSkipEditors() { PanelWindows().SkipPref = ShowSkipPrefWindow; }

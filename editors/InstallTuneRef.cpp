@@ -1,7 +1,0 @@
-// Hands this group's windows to the panel (see Install.h).
-#include "editors/Install.h"
-
-#include "editors/frmTune.h"
-#include "panel/PanelWindows.h"
-
-void InstallTuneAndReference() { PanelWindows().Tune = ShowTune; }

@@ -1,6 +1,0 @@
-// The reference table's shared state.
-#include "editors/RefTable.h"
-
-std::vector<RefRecord> RefTable(1);
-long RefCount = 0;
-QString RefFileName;

@@ -1,0 +1,143 @@
+// The intelligent memory window.
+#include "editors/transfers/frmIntelMemData.h"
+
+#include "editors/printing/PrinterDevice.h"
+#include "editors/printing/frmPrinting.h"
+#include "editors/transfers/IntelMemLines.h"
+#include "link/Debug.h"
+#include "link/Globals.h"
+#include "link/Session.h"
+#include "link/SharedServices.h"
+#include "link/windows/HelpTopic.h"
+#include "link/windows/WindowServices.h"
+#include "platform/forms/DialogSetUp.h"
+#include "platform/forms/Placement.h"
+#include "platform/forms/Twips.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr int LineHeight = 15;
+
+} // namespace
+
+frmIntelMemData::frmIntelMemData(QWidget* parent) : QDialog(parent) {
+    platform::forms::SetUpFixedDialog(*this, QStringLiteral("frmIntelMemData"), 3735, 3285);
+    setWindowTitle(QStringLiteral("Intelligent Memory Data"));
+
+    CpicFrame = platform::forms::NewWhiteBoxFrame(this);
+    CpicFrame->setGeometry(8, 8, width() - 16, 2 + IntelMemSize * LineHeight + 6);
+    CpicFrame->setFocusPolicy(Qt::NoFocus);
+    for (int i = 1; i <= IntelMemSize; ++i) {
+        auto* l = new QLabel(CpicFrame);
+        l->setFont(platform::forms::ProgramFont(QStringLiteral("Courier New"), 9));
+        l->setTextFormat(Qt::PlainText);
+        l->setObjectName(QStringLiteral("ClblIntelligentFrequency%1").arg(i));
+        l->setGeometry(4, 1 + (i - 1) * LineHeight, CpicFrame->width() - 8, LineHeight);
+        ClblIntelligentFrequency[static_cast<std::size_t>(i)] = l;
+    }
+
+    CcmdPrint = new QPushButton(QStringLiteral("Print"), this);
+    CcmdOk = new QPushButton(QStringLiteral("OK"), this);
+    CcmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    int left = 8;
+    const int buttonWidth = (width() - 16 - 2 * 6) / 3;
+    for (QPushButton* b : {CcmdPrint, CcmdOk, CcmdHelp}) {
+        b->setAutoDefault(false);
+        b->setGeometry(left, height() - 8 - 23, buttonWidth, 23);
+        left += buttonWidth + 6;
+    }
+    // OK is both the default and the cancel button: Enter and Esc close the window.
+    CcmdOk->setDefault(true);
+    connect(CcmdOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CcmdPrint, &QPushButton::clicked, this, &frmIntelMemData::PrintClick);
+    connect(CcmdHelp, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpIntelMemory); });
+
+    CpicBeforePrint = new QWidget(this);
+    CpicAfterHelp = new QWidget(this);
+    for (QWidget* sink : {CpicBeforePrint, CpicAfterHelp}) {
+        sink->setFocusPolicy(Qt::TabFocus);
+        sink->setGeometry(0, 0, 2, 2);
+        sink->installEventFilter(this);
+    }
+    // The sinks turn Tab round to Print and Shift+Tab round to Help.
+    setTabOrder(CcmdOk, CcmdHelp);
+    setTabOrder(CcmdHelp, CpicAfterHelp);
+    setTabOrder(CpicAfterHelp, CpicBeforePrint);
+    setTabOrder(CpicBeforePrint, CcmdPrint);
+
+    platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Hourglass);
+    platform::forms::CentreOverActiveWindow(this);
+}
+
+void frmIntelMemData::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, &frmIntelMemData::FormActivate);
+}
+
+void frmIntelMemData::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, &frmIntelMemData::FormActivate);
+}
+
+void frmIntelMemData::FormActivate() {
+    if (!firstActivation_ || !isVisible())
+        return;
+    firstActivation_ = false;
+    repaint();
+    ShowIntelMemData();
+    platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Default);
+}
+
+void frmIntelMemData::ShowIntelMemData() {
+    DebugPrint(QStringLiteral("ShowIntelMemData()"));
+    CpicBeforePrint->move(1000, 0);
+    CpicAfterHelp->move(1000, 0);
+    if (CurPanelMode == ModeIntelMemTune) {
+        data_ = IntelMemCache;
+    } else if (!ReadIntelMemory(data_)) {
+        reject(); // the link failure has been reported
+        return;
+    }
+    const QStringList lines = IntelMemLines(data_);
+    for (int i = 1; i <= IntelMemSize; ++i)
+        ClblIntelligentFrequency[static_cast<std::size_t>(i)]->setText(
+            i <= lines.size() ? lines[i - 1] : QString());
+    CcmdOk->setFocus();
+}
+
+bool frmIntelMemData::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == CpicAfterHelp) {
+            CcmdPrint->setFocus();
+            return true;
+        }
+        if (watched == CpicBeforePrint) {
+            CcmdHelp->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmIntelMemData::PrintClick() {
+    SuspendMainTimers();
+    const bool confirmed = ShowPrinterDialog(ProgramPrinter(), this);
+    ResumeMainTimers();
+    if (!confirmed)
+        return;
+    PrintKind = PrintIntelMemory;
+    ShowPrintingWindow(this);
+}
+
+void ShowIntelMemWindow() {
+    frmIntelMemData window(QApplication::activeWindow());
+    window.exec();
+}

@@ -1,0 +1,22 @@
+// The mode entry sequence.
+#include "panel/operations/ModeRefresh.h"
+
+#include "link/FreqRules.h"
+#include "link/Globals.h"
+#include "panel/window/DisplayLayout.h"
+#include "panel/window/PanelModes.h"
+#include "panel/window/Patterns.h"
+
+void ModeRefresh(frmMain& f) {
+    InitControlsByMode(f);
+    SetScanButtonPictures(f);
+    SetBalloonHelp(f);
+    DispMainPicture(f);
+}
+
+void EnterPanelMode(frmMain& f, PanelMode mode) {
+    SetPanelMode(mode);
+    if (IsScanRunMode(mode) || IsTuneMode(mode)) LastStat.RestoreMode = mode;
+    if (IsScanRunMode(mode)) LastStat.ScanKind = mode;
+    ModeRefresh(f);
+}

@@ -1,0 +1,359 @@
+// The life of the main window from its start to its exit.
+#include "panel/operations/StartUp.h"
+
+#include "link/AppPath.h"
+#include "link/CommPort.h"
+#include "link/Debug.h"
+#include "link/FreqRules.h"
+#include "link/Globals.h"
+#include "link/LinkErrors.h"
+#include "link/PanelHooks.h"
+#include "link/Parsers.h"
+#include "link/Session.h"
+#include "link/SharedServices.h"
+#include "link/Tables.h"
+#include "link/windows/HelpTopic.h"
+#include "link/windows/WindowServices.h"
+#include "link/windows/frmOpening.h"
+#include "panel/laststat/LastStatFile.h"
+#include "panel/operations/CommError.h"
+#include "panel/operations/ModeRefresh.h"
+#include "panel/operations/ScannerOnMode.h"
+#include "panel/operations/StatusPoll.h"
+#include "panel/rules/BandEdges.h"
+#include "panel/rules/ColorPatterns.h"
+#include "panel/rules/EnableTable.h"
+#include "panel/rules/PriorityData.h"
+#include "panel/rules/ScanSelection.h"
+#include "panel/rules/StartUpCommands.h"
+#include "panel/rules/WindowPosition.h"
+#include "panel/window/PanelTimers.h"
+#include "panel/window/frmMain.h"
+#include "platform/forms/SingleInstance.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+QString InstanceCaption = MainCaption;
+
+namespace {
+
+constexpr I2 PortCount = 4;
+
+I2 portCounter = 0;
+bool activated = false;
+bool unloaded = true; // until AttachMainWindow: a window never started has nothing to store
+
+void Trace(const QString& text, int box = 0) { DebugPrint(text, box); }
+
+// Opens the port and greets the receiver; false on any failure, with the number in LinkErrorNo.
+bool OpenAndGreet(I2 port) {
+    if ((LinkErrorNo = OpenCommPort(port)) != 0)
+        return false;
+    if ((LinkErrorNo = SetCommParams(QStringLiteral("9600,e,8,2"))) != 0)
+        return false;
+    ReceiveBuffer.clear();
+    QString dropped;
+    if ((LinkErrorNo = ReadCommPort(dropped)) != 0)
+        return false;
+    if ((LinkErrorNo = SetDTRLine(SETDTR)) != 0)
+        return false;
+    WaitSeconds(0.1);
+    if ((LinkErrorNo = SetRTSLine(CLRRTS)) != 0)
+        return false;
+    QString reply;
+    if (!DoSession(QStringLiteral("AC"), reply))
+        return false;
+    TestMode = reply == QLatin1String("BT1");
+    return true;
+}
+
+void CheckTunePosition() {
+    const I2 page = LastStat.TunePage;
+    const I2 channel = LastStat.TuneChannel;
+    const bool inBank = page >= 1 && page <= MemoryPageCount && channel >= 1 && channel <= ChannelsPerPage;
+    if (!inBank || !IsReceivableFreq(LastStat.Pages[page].Channels[channel].Freq))
+        GetAvailableMemory(1, 1, false, LastStat.TunePage, LastStat.TuneChannel);
+}
+
+// Steps 5 to 9 of the dialogue, after the greeting.
+bool SendRecord() {
+    const QStringList commands = StartUpCommands(LastStat, GetPriorityData());
+    for (const QString& cmd : commands) {
+        if (cmd == QLatin1String("AO0"))
+            LastStat.PriorityOn = 0;
+        if (!DoSession(cmd))
+            return false;
+    }
+    QString reply;
+    if (!DoSession(QStringLiteral("AR40"), reply))
+        return false;
+    IntelMemData read;
+    if (!ParseIntelMemReply(reply, read)) {
+        LinkErrorNo = ErrFreqItem;
+        return false;
+    }
+    IntelMemCache = read;
+    WaitSeconds(0.5);
+    return DoSession(QStringLiteral("AP1"));
+}
+
+// Keeps where the receiver stopped when it was switched off: the channel in the memory scan
+// modes, the frequency in the program scan modes.
+void StoreStopPosition(double position) {
+    if (CurPanelMode == ModeMemScanRun || CurPanelMode == ModeMemScanPause)
+        LastStat.ScanPos.MemScanChannel = static_cast<I2>(position);
+    else if (CurPanelMode == ModePrgScanRun || CurPanelMode == ModePrgScanPause)
+        LastStat.ScanPos.PrgScanFreq = position;
+}
+
+bool SwitchOffKeepingPosition() {
+    QString reply;
+    double position = 0;
+    if (!DoSession(QStringLiteral("AP0"), reply) || !ParseStopPosition(reply, position))
+        return false;
+    StoreStopPosition(position);
+    return true;
+}
+
+void SetMenuChecks(frmMain& f) {
+    for (int i = 1; i < static_cast<int>(f.CmnuViewPat.size()); ++i)
+        if (f.CmnuViewPat[i])
+            f.CmnuViewPat[i]->setChecked(i == LastStat.Pattern);
+    if (f.CmnuViewGuide)
+        f.CmnuViewGuide->setChecked(LastStat.Guide == 1);
+    if (LastStat.PauseTime != 0) {
+        if (f.CmnuPrefPause5sec)
+            f.CmnuPrefPause5sec->setChecked(true);
+    } else if (f.CmnuPrefPauseUSS) {
+        f.CmnuPrefPauseUSS->setChecked(true);
+    }
+}
+
+void StopAllTimers() {
+    const PanelTimerSet& t = PanelTimers();
+    for (QTimer* timer : {t.CtmrChkScannerStatus, t.CtmrChkCommPort, t.CtmrButtonDown, t.CtmrChkActive})
+        SetTimerEnabled(timer, false);
+}
+
+} // namespace
+
+void AttachMainWindow(frmMain& f) {
+    CreatePanelTimers(&f);
+    const PanelTimerSet& t = PanelTimers();
+    QObject::connect(t.CtmrChkScannerStatus, &QTimer::timeout, &f, CheckScannerStatusTick);
+    QObject::connect(t.CtmrChkCommPort, &QTimer::timeout, &f, CheckCommPortTick);
+    QObject::connect(t.CtmrChkActive, &QTimer::timeout, &f, CheckActiveTick);
+    t.CtmrChkActive->start();
+    if (f.CmnuFileExit)
+        QObject::connect(f.CmnuFileExit, &QAction::triggered, &f, &QWidget::close);
+    // The session manager may end the program without closing the window.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &f, FormUnload);
+    Hooks().CommError = [] { CommError(); };
+    Hooks().CommError2 = [] { CommError2(); };
+    QObject::connect(&f, &QObject::destroyed, [] {
+        Hooks().CommError = nullptr;
+        Hooks().CommError2 = nullptr;
+    });
+    portCounter = 0;
+    activated = false;
+    unloaded = false;
+    ResetStatusPollClocks();
+}
+
+bool FormLoad(frmMain& f) {
+    Trace(QStringLiteral("Main: Form_Load()"));
+    if (!platform::forms::ClaimFirstInstance(InstanceCaption)) {
+        platform::forms::ActivatePrevInstance(InstanceCaption);
+        return false;
+    }
+    auto splash = std::make_unique<frmOpening>();
+    splash->show();
+    splash->SetMessage(QStringLiteral("Loading files..."));
+    if (!InitData())
+        return false;
+    InitControls(f);
+    splash->SetMessage(QStringLiteral("Connecting with receiver..."));
+    bool connected = false;
+    for (I2 port = 1; port <= PortCount && !connected; ++port)
+        connected = Connect(port);
+    splash.reset();
+    if (connected)
+        DoScannerOnMode();
+    else
+        DoNoScannerMode();
+    return true;
+}
+
+bool InitData() {
+    Trace(QStringLiteral("InitData()"));
+    InitBandData();
+    InitBandEdgeTable();
+    InitEnableTable();
+    InitColorPatterns();
+    InitAppPath();
+    SetPanelMode(ModeNoScanner);
+    ScanAnimFrame = 1;
+
+    const QString path = LastStatPath();
+    if (!FileExists(path)) {
+        InitLastStat(LastStat);
+        if (!SaveLastStat()) {
+            KillFile(path);
+            return false;
+        }
+    }
+    if (!ReadLastStat(LastStat)) {
+        KillFile(path);
+        return false;
+    }
+    if (!CheckLastStatData(LastStat)) {
+        ShowSystemMessage(QStringLiteral("Problem in data file.\r\nRestart \"") + ProgramTitle +
+                              QStringLiteral("\"."),
+                          MessageIcon::Exclamation);
+        KillFile(path);
+        return false;
+    }
+    return true;
+}
+
+void InitControls(frmMain& window) {
+    Trace(QStringLiteral("InitControls()"));
+    frmMain* f = &window;
+    AppHelpFile = AppPath + QStringLiteral("Tarnvale.hlp");
+    f->setWindowTitle(MainCaption);
+    auto* listener = new platform::forms::InstanceListener(f);
+    listener->Listen(InstanceCaption);
+    f->move(StoredTwipsToPixels(LastStat.WindowLeft), StoredTwipsToPixels(LastStat.WindowTop));
+    // The texts and small pictures lie above the front-panel picture.
+    if (f->CimgIndicater)
+        f->CimgIndicater->raise();
+    if (f->CpicScanning)
+        f->CpicScanning->move(120, 100);
+    if (f->CimgIndicater)
+        f->CimgIndicater->move(180, f->CimgIndicater->y());
+    if (f->ClblPreset && f->ClblStepFreq)
+        f->ClblPreset->move(f->ClblPreset->x(), f->ClblStepFreq->y() + 1);
+    if (f->ClblPresetNo && f->ClblStepFreq)
+        f->ClblPresetNo->move(f->ClblPresetNo->x(), f->ClblStepFreq->y() - 1);
+    SetMenuChecks(*f);
+}
+
+bool Connect(I2 port) {
+    Trace(QStringLiteral("Connect() : COM") + QString::number(port));
+    if (!OpenAndGreet(port)) {
+        Trace(QStringLiteral("Connect() error: errno = %1 errmask = %2").arg(LinkErrorNo).arg(LinkErrorMask));
+        TestMode = false;
+        CloseCommPort();
+        return false;
+    }
+    CheckTunePosition();
+    if (!SendRecord()) {
+        CommError2();
+        return false;
+    }
+    return true;
+}
+
+void DoNoScannerMode() {
+    Trace(QStringLiteral("No Scanner Mode"));
+    PriorityDisplay = false;
+    SkipTuneOn = false;
+    KeyRepeatGuard = 0;
+    SetPanelMode(ModeNoScanner);
+    if (frmMain* f = MainForm()) {
+        f->ButtonArmed = false;
+        f->ButtonHeld = false;
+        ModeRefresh(*f);
+    }
+    SetTimerEnabled(PanelTimers().CtmrChkCommPort, true);
+}
+
+void DoPowerOffMode() {
+    Trace(QStringLiteral("Power Off Mode"));
+    PriorityDisplay = false;
+    SetPanelMode(ModePowerOff);
+    if (frmMain* f = MainForm())
+        ModeRefresh(*f);
+}
+
+bool PushPower() {
+    if (CurPanelMode == ModePowerOff) {
+        WaitSeconds(0.5);
+        if (!DoSession(QStringLiteral("AP1"))) {
+            CommError();
+            return false;
+        }
+        return DoScannerOnMode();
+    }
+    if (!SwitchOffKeepingPosition()) {
+        CommError();
+        return false;
+    }
+    DoPowerOffMode();
+    return true;
+}
+
+void NotifyPrefForms() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const QString name = window->objectName();
+        if (name == QLatin1String("frmMemPref") || name == QLatin1String("frmSkipPref"))
+            QMetaObject::invokeMethod(window, "SetControlEnabled", Qt::DirectConnection);
+    }
+}
+
+void CheckCommPortTick() {
+    if (IsFormLoaded(QStringLiteral("frmMsgDialog")))
+        return;
+    portCounter = static_cast<I2>(portCounter % PortCount + 1);
+    Trace(QStringLiteral("Check COMM") + QString::number(portCounter), 1);
+    if (Connect(portCounter)) {
+        SetTimerEnabled(PanelTimers().CtmrChkCommPort, false);
+        DoScannerOnMode();
+    }
+}
+
+void CheckScannerStatusTick() {
+    InStatusPoll = true;
+    CheckScannerStatus();
+    InStatusPoll = false;
+}
+
+void CheckActiveTick() {
+    frmMain* f = MainForm();
+    if (!f)
+        return;
+    if (QApplication::activeWindow() != f) {
+        activated = false;
+        return;
+    }
+    if (activated)
+        return;
+    for (QWidget* picture : {static_cast<QWidget*>(f->CsscMemScan), static_cast<QWidget*>(f->CsscPrgScan),
+                             static_cast<QWidget*>(f->CsscServScan), static_cast<QWidget*>(f->CsscIntelScan)})
+        if (picture)
+            picture->update();
+    activated = true;
+}
+
+I2 PortSearchCounter() { return portCounter; }
+
+void FormUnload() {
+    if (unloaded)
+        return;
+    unloaded = true;
+    Trace(QStringLiteral("Form_Unload()"));
+    // Nothing may poll a port that is about to close.
+    StopAllTimers();
+    if (CurPanelMode != ModeNoScanner && CurPanelMode != ModePowerOff)
+        SwitchOffKeepingPosition();
+    if (CurPanelMode != ModeNoScanner)
+        CloseCommPort();
+    if (frmMain* f = MainForm()) {
+        LastStat.WindowLeft = PixelsToStoredTwips(f->x());
+        LastStat.WindowTop = PixelsToStoredTwips(f->y());
+    }
+    SaveLastStat();
+}

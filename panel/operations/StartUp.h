@@ -1,0 +1,49 @@
+// The life of the main window: the program's start, the search for the receiver with the start-up
+// dialogue, No Scanner and Power Off Mode, the Power button, the four timers' handlers and the exit.
+#pragma once
+
+#include "link/Types.h"
+#include "link/windows/MsgDialog.h"
+
+#include <QString>
+
+class frmMain;
+
+// The main window's caption, by which a second start finds the first.
+inline const QString MainCaption = ProgramTitle + QStringLiteral(" MAIN MENU");
+// The caption the single-instance rule looks for; tests that run side by side give their own.
+extern QString InstanceCaption;
+
+// Makes the four timers with their handlers (the activation check running), connects File > Exit
+// and the end of the session to the exit, and fills in the CommError hooks.
+void AttachMainWindow(frmMain& f);
+
+// The program's start (the main window's Load): false when the program must end at once (a second
+// instance, or a record that could not be created, read or validated).
+bool FormLoad(frmMain& f);
+
+// Tables, AppPath, mode 1 and the last-status record; false when the program must end.
+bool InitData();
+// First set-up of the main window from the record.
+void InitControls(frmMain& f);
+// Opens COMn and runs the start-up dialogue.
+bool Connect(I2 port);
+
+void DoNoScannerMode();
+void DoPowerOffMode();
+bool PushPower();
+// SetControlEnabled of the open memory and skip preference windows (found by their objectName
+// "frmMemPref" and "frmSkipPref"; the method must be a slot or Q_INVOKABLE).
+void NotifyPrefForms();
+
+// Timer handlers.
+void CheckCommPortTick();      // CtmrChkCommPort: the port search
+void CheckScannerStatusTick(); // CtmrChkScannerStatus: one status poll
+void CheckActiveTick();        // CtmrChkActive: repaint the scan-kind pictures on each return to the front
+
+// The port search's counter (1 to 4 once it has run; 0 before).
+I2 PortSearchCounter();
+
+// The exit (the main window's Unload): "AP0" and the stop position, the port closed, the window
+// position and the record stored. Never cancelled; runs once.
+void FormUnload();

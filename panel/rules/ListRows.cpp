@@ -1,0 +1,79 @@
+// The list fills' shared rule over the three kinds of entry.
+#include "panel/rules/ListRows.h"
+
+#include "link/FreqRules.h"
+#include "link/Globals.h"
+#include "link/SharedServices.h"
+#include "panel/rules/ColorPatterns.h"
+
+#include <functional>
+
+namespace {
+
+constexpr int TitleWidth = 20;
+
+std::uint32_t Slot(int pattern, int slot) {
+    return pattern >= 1 && pattern <= 4 ? ColorPatterns[pattern][slot] : 0xFFFFFF;
+}
+
+ListRows Fill(int pattern, int length, int current, const std::function<bool(int)>& shown,
+              const std::function<QString(int)>& name, const std::function<bool(int)>& selected) {
+    ListRows rows{};
+    for (int i = 1; i <= length && i <= PanelListRows; ++i) {
+        if (!shown(i)) continue;
+        ListRow r = RowLook(pattern, i == current, selected(i));
+        r.shown = true;
+        r.caption = ListTitleCaption(name(i));
+        rows[i] = r;
+    }
+    return rows;
+}
+
+} // namespace
+
+QString StoredTitle(const QString& title) {
+    return PadRight(title, TitleWidth);
+}
+
+QString ListTitleCaption(const QString& name) {
+    return ToLabelText(QStringLiteral("  ") + name);
+}
+
+ListRow RowLook(int pattern, bool current, bool selected) {
+    ListRow r;
+    if (current) {
+        r.numberColor = Slot(pattern, ColorSlot::NoCurrent);
+        r.titleColor = Slot(pattern, ColorSlot::TitleCurrent);
+        r.backColor = Slot(pattern, ColorSlot::TitleCurrentBack);
+        r.opaque = true;
+    } else if (selected) {
+        r.numberColor = Slot(pattern, ColorSlot::NoSelected);
+        r.titleColor = Slot(pattern, ColorSlot::TitleSelected);
+    } else {
+        r.numberColor = Slot(pattern, ColorSlot::NoUnselected);
+        r.titleColor = Slot(pattern, ColorSlot::TitleUnselected);
+    }
+    return r;
+}
+
+ListRows PageTitleRows(int pattern) {
+    return Fill(
+        pattern, MemoryPageCount, LastStat.ScanPos.MemScanPage,
+        [](int i) { return IsPageReceivable(LastStat.Pages[i]); },
+        [](int i) { return StoredTitle(LastStat.Pages[i].Title); },
+        [](int i) { return LastStat.PageSelected[i] == 1; });
+}
+
+ListRows BandTitleRows(int pattern) {
+    return Fill(
+        pattern, ProgramBandCount, LastStat.ScanPos.PrgScanBand, [](int) { return true; },
+        [](int i) { return StoredTitle(LastStat.Bands[i].Title); },
+        [](int i) { return LastStat.BandSelected[i] == 1; });
+}
+
+ListRows ServiceTitleRows(int pattern) {
+    return Fill(
+        pattern, ServiceCount, LastStat.ScanPos.ServScanService, [](int) { return true; },
+        [](int i) { return ServiceNames[i]; },
+        [](int i) { return LastStat.ServiceSelected[i] == 1; });
+}

@@ -1,0 +1,182 @@
+// The status poll's decisions over one status line.
+#include "panel/rules/StatusPollRules.h"
+
+#include "link/FreqRules.h"
+#include "link/Parsers.h"
+#include "link/SharedServices.h"
+
+namespace {
+
+// The frequency item from the third character of the rest: 3003 unparsable, 3004 empty,
+// 3005 a skip frequency, in that order.
+int ParsePausedFreq(const QString& rest, double& freq, I2& mode) {
+    if (!ParseFreqItem(rest.mid(2), freq, &mode))
+        return ErrFreqItem;
+    if (freq == 0)
+        return ErrFreqZero;
+    if (IsSkipFreq(freq))
+        return ErrSkipFreq;
+    return 0;
+}
+
+PollStep PauseStep(PollAction action, const QString& rest) {
+    PollStep step;
+    step.Error = ParsePausedFreq(rest, step.Freq, step.Mode);
+    if (step.Error == 0)
+        step.Action = action;
+    return step;
+}
+
+PollStep RunStep(PollAction action, I2 how) {
+    PollStep step;
+    step.Action = action;
+    step.How = how;
+    return step;
+}
+
+PollStep ErrorStep(int error) {
+    PollStep step;
+    step.Error = error;
+    return step;
+}
+
+// The channel of a memory scan pause ("BPP" nn): 1 to 30 (3002), not a skip frequency (3005).
+PollStep MemPauseStep(const QString& rest, const PollView& view) {
+    const QString text = rest.mid(3);
+    if (!IsNumInRange(text, 1, ChannelsPerPage))
+        return ErrorStep(ErrNumberRange);
+    const int channel = static_cast<int>(text.trimmed().toDouble());
+    const double freq = view.ScanPage ? view.ScanPage->Channels[channel].Freq : 0;
+    if (IsSkipFreq(freq))
+        return ErrorStep(ErrSkipFreq);
+    PollStep step;
+    step.Channel = channel;
+    step.Action = PollAction::MemScanPause;
+    return step;
+}
+
+PollStep TuneModeStep(const QString& rest) {
+    if (!rest.startsWith(QLatin1String("BC")))
+        return {};
+    double freq = 0;
+    I2 mode = 0;
+    return ParseFreqItem(rest.mid(2), freq, &mode) ? PollStep{} : ErrorStep(ErrFreqItem);
+}
+
+} // namespace
+
+int CheckSkipTuneLine(const QString& line) {
+    double freq = 0;
+    I2 mode = 0;
+    return ParseFreqItem(line.mid(2), freq, &mode) ? 0 : ErrFreqItem;
+}
+
+IndicatorSplit SplitIndicator(const QString& line) {
+    IndicatorSplit split;
+    if (!line.startsWith(QLatin1String("BI"))) {
+        split.Rest = line;
+        return split;
+    }
+    const QString digit = line.mid(2, 1);
+    if (!IsNumInRange(digit, 0, 9)) {
+        split.Error = ErrNumberRange;
+        return split;
+    }
+    split.Digit = digit.toInt();
+    split.Rest = line.mid(3);
+    return split;
+}
+
+PriorityDecision DecidePriority(const QString& rest, bool priorityOn, bool priorityDisplay,
+                                double priorityFreq) {
+    PriorityDecision decision;
+    if (rest.startsWith(QLatin1String("BO"))) {
+        if (!priorityOn)
+            decision.Error = ErrPriorityOff;
+        else if (IsSkipFreq(priorityFreq))
+            decision.Error = ErrSkipFreq;
+        else if (!priorityDisplay)
+            decision.Step = PriorityStep::Enter;
+    } else if (priorityDisplay) {
+        decision.Step = PriorityStep::Leave;
+    }
+    return decision;
+}
+
+PollStep DecideByMode(const QString& rest, const PollView& view) {
+    const QString head = rest.left(2);
+    const bool bp = head == QLatin1String("BP");
+    const bool br = head == QLatin1String("BR");
+    const bool be = head == QLatin1String("BE");
+
+    switch (view.Mode) {
+    case ModeMemScanRun:
+        if ((bp || be) && view.NoData)
+            return ErrorStep(ErrNoDataStatus);
+        if (bp)
+            return MemPauseStep(rest, view);
+        if (be)
+            return RunStep(PollAction::MemScanRun, 2);
+        return {};
+    case ModeMemScanPause:
+        if (bp) {
+            PollStep step = MemPauseStep(rest, view);
+            if (step.Error == 0 && step.Channel == view.PausedChannel)
+                step.Action = PollAction::None;
+            return step;
+        }
+        if (br)
+            return RunStep(PollAction::MemScanRun, 0);
+        if (be)
+            return RunStep(PollAction::MemScanRun, 2);
+        return {};
+    case ModePrgScanRun:
+        if ((bp || be) && view.NoData)
+            return ErrorStep(ErrNoDataStatus);
+        if (bp)
+            return PauseStep(PollAction::PrgScanPause, rest);
+        if (be)
+            return RunStep(PollAction::PrgScanRun, 2);
+        return {};
+    case ModePrgScanPause:
+    case ModeServScanPause: {
+        const bool prg = view.Mode == ModePrgScanPause;
+        if (bp) {
+            PollStep step = PauseStep(prg ? PollAction::PrgScanPause : PollAction::ServScanPause, rest);
+            if (step.Error == 0 && step.Freq == view.RcvFreq && step.Mode == view.RcvMode)
+                step.Action = PollAction::None;
+            return step;
+        }
+        const PollAction run = prg ? PollAction::PrgScanRun : PollAction::ServScanRun;
+        if (br)
+            return RunStep(run, 0);
+        if (be)
+            return RunStep(run, 2);
+        return {};
+    }
+    case ModeServScanRun:
+        if (bp)
+            return PauseStep(PollAction::ServScanPause, rest);
+        if (be)
+            return RunStep(PollAction::ServScanRun, 2);
+        return {};
+    case ModeIntelScanRun:
+        if (bp && view.NoData)
+            return ErrorStep(ErrNoDataStatus);
+        if (bp)
+            return PauseStep(PollAction::IntelScanPause, rest);
+        return {};
+    case ModeIntelScanPause:
+        if (bp)
+            return PauseStep(PollAction::IntelScanPause, rest);
+        if (br)
+            return RunStep(PollAction::IntelScanRun, 0);
+        return {};
+    case ModeDirectTune:
+    case ModeMemoryTune:
+    case ModeIntelMemTune:
+        return TuneModeStep(rest);
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,160 @@
+// Drawing and sizing of the panel's small control kinds.
+#include "panel/window/PanelControls.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QVector>
+
+namespace {
+
+// Every other pixel of the edge, inverted, so the mark reads on a caption face and on a picture
+// of any colours alike; each pixel once, or a corner would invert back.
+void DrawFocusMark(QPainter& p, const QRect& mark) {
+    QVector<QPoint> dots;
+    auto dot = [&dots](int x, int y) {
+        if ((x + y) % 2 == 0)
+            dots.append(QPoint(x, y));
+    };
+    for (int x = mark.left(); x <= mark.right(); ++x) {
+        dot(x, mark.top());
+        if (mark.bottom() != mark.top())
+            dot(x, mark.bottom());
+    }
+    for (int y = mark.top() + 1; y < mark.bottom(); ++y) {
+        dot(mark.left(), y);
+        if (mark.right() != mark.left())
+            dot(mark.right(), y);
+    }
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Difference);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawPoints(dots.constData(), static_cast<int>(dots.size()));
+    p.restore();
+}
+
+} // namespace
+
+PanelLabel::PanelLabel(QWidget* parent, const QString& name, bool autoSize)
+    : QLabel(parent), autoSize_(autoSize) {
+    setObjectName(name);
+    setAutoFillBackground(false);
+    setMargin(0);
+    setIndent(0);
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+}
+
+void PanelLabel::SetCaption(const QString& text) {
+    setText(text);
+    if (autoSize_) resize(sizeHint());
+}
+
+void PanelLabel::SetForeColor(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, colour);
+    setPalette(pal);
+}
+
+QColor PanelLabel::ForeColor() const {
+    return palette().color(QPalette::WindowText);
+}
+
+void PanelLabel::SetBackColor(const QColor& colour) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void PanelLabel::SetTransparent() {
+    setAutoFillBackground(false);
+}
+
+QColor PanelLabel::BackColor() const {
+    return palette().color(QPalette::Window);
+}
+
+PanelImage::PanelImage(QWidget* parent, const QString& name) : QLabel(parent) {
+    setObjectName(name);
+    setMargin(0);
+    setAutoFillBackground(false);
+}
+
+void PanelImage::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    setPixmap(picture);
+    if (!picture.isNull()) resize(picture.size());
+}
+
+ThreeDButton::ThreeDButton(QWidget* parent, const QString& name, const QString& caption)
+    : QPushButton(caption, parent) {
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ThreeDButton::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void ThreeDButton::SetForeColor(const QColor& colour) {
+    fore_ = colour;
+    foreSet_ = true;
+    update();
+}
+
+void ThreeDButton::SetFaceColor(const QColor& colour) {
+    face_ = colour;
+    update();
+}
+
+void ThreeDButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, face_);
+    const bool raised = isEnabled() && !isDown();
+    const QColor light = raised ? face_.lighter(150) : face_.darker(150);
+    const QColor dark = raised ? face_.darker(300) : face_.lighter(150);
+    const QColor mid = face_.darker(150);
+    // Outer bevel, then the inner shadow of a raised button.
+    p.setPen(light);
+    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+    p.setPen(dark);
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    if (raised) {
+        p.setPen(mid);
+        p.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
+        p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
+    }
+    const int shift = isDown() ? 1 : 0;
+    if (!picture_.isNull()) {
+        const QPoint at((width() - picture_.width()) / 2 + shift,
+                        (height() - picture_.height()) / 2 + shift);
+        p.drawPixmap(at, picture_);
+    } else if (!text().isEmpty()) {
+        p.setFont(font());
+        p.setPen(isEnabled() || foreSet_ ? fore_ : QColor(128, 128, 128));
+        p.drawText(r.translated(shift, shift), Qt::AlignCenter, text());
+    }
+    if (hasFocus())
+        DrawFocusMark(p, r.adjusted(3, 3, -4, -4));
+}
+
+PanelSurface::PanelSurface(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("PanelSurface"));
+}
+
+void PanelSurface::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PanelSurface::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (picture_.isNull())
+        p.fillRect(rect(), QColor(64, 64, 64));
+    else
+        p.drawPixmap(0, 0, picture_);
+}

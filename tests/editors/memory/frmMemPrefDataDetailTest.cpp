@@ -1,0 +1,144 @@
+// The memory channel window: its three editing cases, the snapping to the default step on OK, the
+// mode taken from the band plan, the title and delay, and what Cancel and Esc leave.
+#include "tests/editors/MemEditBench.h"
+
+#include "editors/memory/frmMemPrefDataDetail.h"
+#include "link/windows/FreqEntryGroup.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+class ChannelWindow : public MemEditBench {
+protected:
+    // Opens the window for the slot selected in the page window and lets it fill itself.
+    void Open(I2 editMode, int selectedSlot, const QString& pageTitle = QStringLiteral("Fire")) {
+        ChannelEditMode = editMode;
+        window = std::make_unique<frmMemPrefDataDetail>(selectedSlot, pageTitle);
+        Activate(*window);
+        ASSERT_FALSE(window->FirstActivation);
+    }
+    QStringList Items(QComboBox* list) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        return items;
+    }
+    std::unique_ptr<frmMemPrefDataDetail> window;
+};
+
+TEST_F(ChannelWindow, NewOffersTheFreeSlotsAndWritesTheOneChosen) {
+    for (int slot = 1; slot <= 4; ++slot)
+        EditPage.Channels[slot] = Ch(150 + slot);
+    Open(NewChannel, 1);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Page3     Fire"));
+    EXPECT_EQ(window->CcboDataNo->count(), 26);
+    EXPECT_EQ(window->CcboDataNo->currentText(), QStringLiteral("5"));
+    EXPECT_TRUE(window->CcboDataNo->isEnabled());
+    EXPECT_EQ(window->CcboMode->currentText(), QStringLiteral("Default"));
+    EXPECT_EQ(window->CcboStep->currentText(), QStringLiteral("Default"));
+    EXPECT_EQ(window->CcboDelayOnOff->currentText(), QStringLiteral("On"));
+    EXPECT_EQ(window->CvsbSpin->value(), SpinRestValue);
+    EXPECT_TRUE(window->CtxtFrequency->hasFocus());
+
+    window->CcboDataNo->setCurrentIndex(window->CcboDataNo->findText(QStringLiteral("12")));
+    window->CtxtFrequency->setText(QStringLiteral("100"));
+    window->CtxtFrequencyTitle->setText(QStringLiteral("  Radio 1   "));
+    window->CcmdOk->click();
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+    EXPECT_EQ(WrittenChannelNo, 12);
+    const MemoryChannel& ch = EditPage.Channels[12];
+    EXPECT_EQ(ch.Freq, 100'000'000.0);
+    EXPECT_EQ(ch.Mode, ModeWFM); // "Default": the mode of the band
+    EXPECT_EQ(ch.Delay, 1);
+    EXPECT_EQ(ch.Title, QStringLiteral("  Radio 1"));
+    EXPECT_EQ(EditPage.Channels[5].Freq, 0);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ChannelWindow, EditOfAnEmptySlotShowsOnlyThatSlot) {
+    Open(EditEmpty, 7);
+    EXPECT_EQ(Items(window->CcboDataNo), QStringList{"7"});
+    EXPECT_FALSE(window->CcboDataNo->isEnabled());
+    EXPECT_EQ(window->CtxtFrequency->text(), QString());
+    EXPECT_EQ(window->CcboMode->currentText(), QStringLiteral("Default"));
+    EXPECT_EQ(window->CcboStep->currentText(), QStringLiteral("Default"));
+    EXPECT_EQ(Items(window->CcboDelayOnOff), (QStringList{"On", "Off"}));
+    EXPECT_EQ(window->CcboDelayOnOff->currentText(), QStringLiteral("On"));
+    // OK with the box still empty is refused.
+    window->CcmdOk->click();
+    EXPECT_EQ(messages, QStringList{FreqRangeMessage});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(WrittenChannelNo, 0);
+}
+
+TEST_F(ChannelWindow, EditOfAProgrammedChannelSnapsToTheBandStepOnOk) {
+    EditPage.Channels[4] = Ch(145.0125, ModeAM, 0, "Repeater");
+    Open(EditProgrammed, 4);
+    EXPECT_EQ(window->CtxtFrequency->text(), QStringLiteral("145.0125"));
+    EXPECT_EQ(window->CcboMode->currentText(), QStringLiteral("AM"));
+    EXPECT_EQ(window->CcboStep->currentText(), QStringLiteral("Default"));
+    EXPECT_EQ(window->CtxtFrequencyTitle->text(), QStringLiteral("Repeater"));
+    EXPECT_EQ(window->CcboDelayOnOff->currentText(), QStringLiteral("Off"));
+    window->CcmdOk->click();
+    EXPECT_EQ(WrittenChannelNo, 4);
+    EXPECT_EQ(EditPage.Channels[4].Freq, 145'010'000.0); // band 137-148 MHz, 5 kHz
+    EXPECT_EQ(EditPage.Channels[4].Mode, ModeAM);
+    EXPECT_EQ(EditPage.Channels[4].Delay, 0);
+}
+
+TEST_F(ChannelWindow, AChosenStepSnapsBeforeStoring) {
+    EditPage.Channels[1] = Ch(145.0137);
+    Open(EditProgrammed, 1);
+    window->CcboStep->setCurrentIndex(window->CcboStep->findText(QStringLiteral("12.5")));
+    emit window->CcboStep->activated(window->CcboStep->currentIndex());
+    EXPECT_EQ(window->CtxtFrequency->text(), QStringLiteral("145.0125"));
+    window->CtxtFrequencyTitle->setText(QStringLiteral("                    "));
+    window->CcmdOk->click();
+    EXPECT_EQ(EditPage.Channels[1].Freq, 145'012'500.0);
+    EXPECT_EQ(EditPage.Channels[1].Title, QString()); // blanks, held without their fill
+}
+
+TEST_F(ChannelWindow, RefusesBadAndBlockedFrequencies) {
+    Open(NewChannel, 1);
+    window->CtxtFrequency->setText(QStringLiteral("830"));
+    window->CcmdOk->click();
+    EXPECT_EQ(messages, QStringList{FreqBlockedMessage});
+    EXPECT_EQ(window->CtxtFrequency->text(), QStringLiteral("830.0000"));
+    EXPECT_EQ(WrittenChannelNo, 0);
+    Settle();
+    TestMode = true;
+    window->CcmdOk->click();
+    EXPECT_EQ(WrittenChannelNo, 1);
+    EXPECT_EQ(EditPage.Channels[1].Freq, 830'000'000.0);
+}
+
+TEST_F(ChannelWindow, EscClosesWithoutAnyCheck) {
+    EditPage.Channels[2] = Ch(150);
+    Open(EditProgrammed, 2);
+    window->CtxtFrequency->setText(QStringLiteral("99999"));
+    QTest::keyClick(window->CtxtFrequency, Qt::Key_Escape);
+    Settle();
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(WrittenChannelNo, 0);
+    EXPECT_EQ(EditPage.Channels[2].Freq, 150'000'000.0);
+}
+
+TEST_F(ChannelWindow, CancelChecksAtItsReleaseOnlyAfterAPress) {
+    Open(NewChannel, 1);
+    window->CtxtFrequency->setText(QStringLiteral("20"));
+    QTest::mouseRelease(window->CcmdCancel, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(messages.isEmpty());
+    QTest::mouseClick(window->CcmdCancel, Qt::LeftButton);
+    EXPECT_EQ(messages, QStringList{FreqRangeMessage});
+    Settle();
+    EXPECT_EQ(WrittenChannelNo, 0);
+    EXPECT_EQ(EditPage.Channels[1].Freq, 0);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+// The status poll's timer: it fires when the poll next has something to do (the DSR check, the
+// next collection, the animation's next image), and collections stay a tenth of a second apart.
+#include "tests/panel/PanelBench.h"
+
+#include "panel/operations/StatusPoll.h"
+#include "panel/rules/StatusPollSchedule.h"
+
+namespace {
+
+namespace clk = platform::clock;
+
+class StatusPollTimerTest : public PanelBench {
+protected:
+    void SetUp() override {
+        PanelBench::SetUp();
+        UsePorts({1});
+        ASSERT_TRUE(Start());
+        SetTimerEnabled(Poll(), true);
+        rx(1).power = true;
+    }
+    static QTimer* Poll() { return PanelTimers().CtmrChkScannerStatus; }
+    std::size_t Asks() { return rx(1).StatusAsks().size(); }
+};
+
+TEST(StatusPollDelayTest, TheFirstOfWhatIsDueRoundedUpToAWholeMillisecond) {
+    struct Case {
+        double untilCheck, untilAnimation;
+        int ms;
+    };
+    const Case cases[] = {
+        {0.1, -1, 100},    {0.0991, -1, 100}, {0.1, 0.03, 30}, {0.02, 0.03, 20}, {0, -1, 1},
+        {-0.5, 0.2, 1},    {0.0004, -1, 1},   {2.0, -1, 500},  {0.5, 0.0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.untilCheck) + " " + std::to_string(c.untilAnimation));
+        EXPECT_EQ(StatusPollDelayMs(c.untilCheck, c.untilAnimation), c.ms);
+    }
+}
+
+TEST_F(StatusPollTimerTest, EachTickSetsTheTimerToWhatIsDueNext) {
+    struct Case {
+        const char* name;
+        PanelMode mode;
+        bool noData;
+        int minMs, maxMs;
+    };
+    // The time of day the limits are read on moves in steps of up to 8 ms.
+    const Case cases[] = {
+        {"tune mode: the next collection", ModeDirectTune, false, 100, 109},
+        {"scan: the animation's next image", ModeMemScanRun, false, 42, 59},
+        {"scan without data: no image", ModeMemScanRun, true, 100, 109},
+        {"power off: the next DSR check", ModePowerOff, false, 492, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPanelMode(c.mode);
+        NoData = c.noData;
+        ResetStatusPollClocks();
+        ScanAnimTime = -1;
+        CheckScannerStatusTick();
+        ASSERT_TRUE(Poll()->isActive());
+        EXPECT_GE(Poll()->interval(), c.minMs);
+        EXPECT_LE(Poll()->interval(), c.maxMs);
+    }
+    NoData = false;
+    // Switched on again, it looks at once.
+    SetTimerEnabled(Poll(), false);
+    SetTimerEnabled(Poll(), true);
+    EXPECT_EQ(Poll()->interval(), 1);
+}
+
+TEST_F(StatusPollTimerTest, CollectionsStayATenthApartWhereTheClockMovesIn8msSteps) {
+    SetPanelMode(ModeDirectTune);
+    // Late in one of the clock's 7.8 ms steps: on that clock alone the next collection would
+    // come 94 ms later.
+    clk::SetDayOffsetSeconds(70000.0039 - clk::SecondsSinceMidnight());
+    ResetStatusPollClocks();
+    CheckScannerStatusTick();
+    ASSERT_GE(Asks(), 1u);
+    double last = clk::SecondsSinceMidnight();
+    std::size_t asks = Asks();
+    // Ticks every millisecond, as a busy event loop might give them.
+    while (Asks() == asks && clk::SecondsSinceMidnight() - last < 0.2) {
+        clk::AdvanceMicroseconds(1000);
+        CheckScannerStatusTick();
+    }
+    EXPECT_GE(clk::SecondsSinceMidnight() - last, 0.0995);
+
+    // Ticks when the timer says: one look per collection, each 100 to 102 ms after the last.
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        last = clk::SecondsSinceMidnight();
+        asks = Asks();
+        int ticks = 0;
+        while (Asks() == asks && ticks < 200) {
+            clk::AdvanceMicroseconds(static_cast<std::uint64_t>(Poll()->interval()) * 1000);
+            CheckScannerStatusTick();
+            ++ticks;
+        }
+        EXPECT_LE(ticks, 2);
+        EXPECT_GE(clk::SecondsSinceMidnight() - last, 0.0995);
+        EXPECT_LE(clk::SecondsSinceMidnight() - last, 0.1025);
+    }
+}
+
+} // namespace

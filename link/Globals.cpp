@@ -33,10 +33,17 @@ QString AppPath;
 const std::array<QString, 3> ModeNames{QStringLiteral("NFM"), QStringLiteral("WFM"), QStringLiteral("AM")};
 const std::array<QString, 2> DelayNames{QStringLiteral("Off"), QStringLiteral("On")};
 const std::array<QString, ServiceCount + 1> ServiceNames{
-    QString(),                     QStringLiteral("Weather"),       QStringLiteral("Police"),
-    QStringLiteral("Fire and Emergency"), QStringLiteral("Marine"), QStringLiteral("Aircraft(VHF)"),
-    QStringLiteral("Aircraft(UHF)"),      QStringLiteral("FM broadcast"), QStringLiteral("TV audio(VHF)"),
-    QStringLiteral("TV audio(UHF)")};
+    QString(), // services are counted from 1
+    QStringLiteral("Weather"),
+    QStringLiteral("Police"),
+    QStringLiteral("Fire and Emergency"),
+    QStringLiteral("Marine"),
+    QStringLiteral("Aircraft(VHF)"),
+    QStringLiteral("Aircraft(UHF)"),
+    QStringLiteral("FM broadcast"),
+    QStringLiteral("TV audio(VHF)"),
+    QStringLiteral("TV audio(UHF)"),
+};
 std::array<ProgramBand, ProgramBandCount + 1> DefaultBands;
 
 void ResetSharedState() {

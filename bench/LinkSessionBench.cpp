@@ -70,7 +70,7 @@ int main() {
         std::fprintf(stderr, "cannot open the emulated receiver\n");
         return 1;
     }
-    CurPanelMode = ModeDirectTune;
+    SetPanelMode(ModeDirectTune);
     if (!DoSession(QStringLiteral("AP1"))) {
         std::fprintf(stderr, "receiver does not switch on: error %d\n", LinkErrorNo);
         return 1;

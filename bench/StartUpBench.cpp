@@ -49,7 +49,6 @@ double ChannelFreq(int ch) { return 146'000'000 + ch * 125'000.0; }
 bool WriteRecord() {
     InitAppPath();
     InitBandData();
-    InitNameTables();
     LastStatData record;
     InitLastStat(record);
     for (int ch = 1; ch <= ChannelsPerPage; ++ch)
@@ -72,7 +71,7 @@ void EnsureScanRunning(emulator::Receiver& rx) {
         cmd += QStringLiteral("F") + FormatFreq8(ChannelFreq(ch)) + QStringLiteral("M0D0");
     cmd += QStringLiteral("P01AS1");
     DoSession(cmd);
-    CurPanelMode = ModeMemScanRun;
+    SetPanelMode(ModeMemScanRun);
     SetTimerEnabled(PanelTimers().CtmrChkScannerStatus, true);
 }
 

@@ -35,7 +35,7 @@ inline bool ModeOk(I2 m) { return m >= 0 && m <= 2; }
 inline std::string CheckInMode(const QString& line, int mode, bool skip) {
     constexpr int Before = 12345;
     SkipTuneOn = skip;
-    CurPanelMode = static_cast<PanelMode>(mode);
+    SetPanelMode(static_cast<PanelMode>(mode));
     std::string fault;
     for (const char* cmd : Commands) {
         LinkErrorNo = Before;
@@ -48,7 +48,7 @@ inline std::string CheckInMode(const QString& line, int mode, bool skip) {
             break;
     }
     SkipTuneOn = false;
-    CurPanelMode = ModeNoScanner;
+    SetPanelMode(ModeNoScanner);
     return fault;
 }
 
@@ -89,14 +89,14 @@ inline std::string ParseEverything(const QString& whole) {
              entry.StepIndex > 11))
             return "service entry out of range";
         for (PanelMode mode : {ModeMemScanRun, ModeDirectTune}) {
-            CurPanelMode = mode;
+            SetPanelMode(mode);
             double position = -1;
             if (ParseStopPosition(line, position) &&
                 (mode == ModeMemScanRun ? position < 1 || position > 30 : !FreqOk(position)))
                 return "stop position out of range";
         }
     }
-    CurPanelMode = ModeNoScanner;
+    SetPanelMode(ModeNoScanner);
     return {};
 }
 

@@ -1,8 +1,17 @@
 // Storage for the shared state declared in Globals.h.
 #include "link/Globals.h"
 
+#include "link/Session.h"
+
 LastStatData LastStat;
-PanelMode CurPanelMode = ModeNoScanner;
+namespace {
+PanelMode PanelModeNow = ModeNoScanner;
+}
+const PanelMode& CurPanelMode = PanelModeNow;
+
+void SetPanelMode(PanelMode mode) {
+    PanelModeNow = mode;
+}
 
 bool TestMode = false;
 bool NoData = false;
@@ -21,8 +30,40 @@ IntelMemData IntelMemCache;
 
 QString AppPath;
 
-std::array<double, 12> StepTable{};
-std::array<QString, 3> ModeNames;
-std::array<QString, 2> DelayNames;
-std::array<QString, ServiceCount + 1> ServiceNames;
+const std::array<QString, 3> ModeNames{QStringLiteral("NFM"), QStringLiteral("WFM"), QStringLiteral("AM")};
+const std::array<QString, 2> DelayNames{QStringLiteral("Off"), QStringLiteral("On")};
+const std::array<QString, ServiceCount + 1> ServiceNames{
+    QString(), // services are counted from 1
+    QStringLiteral("Weather"),
+    QStringLiteral("Police"),
+    QStringLiteral("Fire and Emergency"),
+    QStringLiteral("Marine"),
+    QStringLiteral("Aircraft(VHF)"),
+    QStringLiteral("Aircraft(UHF)"),
+    QStringLiteral("FM broadcast"),
+    QStringLiteral("TV audio(VHF)"),
+    QStringLiteral("TV audio(UHF)"),
+};
 std::array<ProgramBand, ProgramBandCount + 1> DefaultBands;
+
+void ResetSharedState() {
+    LastStat = LastStatData{};
+    SetPanelMode(ModeNoScanner);
+    TestMode = false;
+    NoData = false;
+    PriorityDisplay = false;
+    SkipTuneOn = false;
+    KeyRepeatGuard = 0;
+    TuneTabRequest = 0;
+    TransferQuestionUp = false;
+    InStatusPoll = false;
+    PausedChannel = 0;
+    LinkErrorNo = 0;
+    LinkErrorMask = 0;
+    IntelMemCache = IntelMemData{};
+    ReceiveBuffer.clear();
+    SessionStart = 0;
+    SessionCounters = SessionCounterSet{};
+    ScanAnimTime = -1;
+    ScanAnimFrame = ScanAnimFrameCount;
+}

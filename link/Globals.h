@@ -9,7 +9,9 @@
 #include <cstdint>
 
 extern LastStatData LastStat;
-extern PanelMode CurPanelMode;
+// The current panel mode; read it here, change it only through SetPanelMode.
+extern const PanelMode& CurPanelMode;
+void SetPanelMode(PanelMode mode);
 
 // Shared flags.
 extern bool TestMode;           // the receiver answered the greeting in test mode
@@ -32,9 +34,16 @@ extern IntelMemData IntelMemCache;
 // The program folder, always ending in "/".
 extern QString AppPath;
 
-// Tables built at start-up.
-extern std::array<double, 12> StepTable;
-extern std::array<QString, 3> ModeNames;
-extern std::array<QString, 2> DelayNames;
-extern std::array<QString, ServiceCount + 1> ServiceNames; // 1 to 9
+// Fixed tables: step sizes in Hz by StepIndex, names by ReceiveMode, delay and service number.
+inline constexpr std::array<double, 12> StepTable{5000,    10000, 12500, 25000, 50000, 100000,
+                                                  6000000, 15000, 20000, 30000, 40000, 60000};
+extern const std::array<QString, 3> ModeNames;
+extern const std::array<QString, 2> DelayNames;
+extern const std::array<QString, ServiceCount + 1> ServiceNames; // 1 to 9
+
+// Built at start-up by InitBandData.
 extern std::array<ProgramBand, ProgramBandCount + 1> DefaultBands; // 1 to 20
+
+// Puts the state above, and the session's reply buffer, counters and animation, back as they are
+// when the program starts (the fixed and start-up tables and AppPath stay).
+void ResetSharedState();

@@ -160,22 +160,25 @@ bool ParseServiceReply(const QString& reply, ServiceScanEntry& entry) {
     return true;
 }
 
-bool ParseStopPosition(const QString& reply, double& position) {
-    if (CurPanelMode == ModeMemScanRun || CurPanelMode == ModeMemScanPause) {
+int ReadStopPosition(const QString& reply, int mode, double& position) {
+    if (mode == ModeMemScanRun || mode == ModeMemScanPause) {
         double channel = 0;
-        if (!DigitsInRange(Mid(reply, 4), 1, ChannelItems, channel)) {
-            LinkErrorNo = ErrNumberRange;
-            return false;
-        }
+        if (!DigitsInRange(Mid(reply, 4), 1, ChannelItems, channel))
+            return ErrNumberRange;
         position = channel;
-        return true;
+        return 0;
     }
     double freq = 0;
-    I2 mode = 0;
-    if (!ParseFreqItem(Mid(reply, 3), freq, &mode)) {
-        LinkErrorNo = ErrFreqItem;
-        return false;
-    }
+    I2 receiveMode = 0;
+    if (!ParseFreqItem(Mid(reply, 3), freq, &receiveMode))
+        return ErrFreqItem;
     position = freq;
-    return true;
+    return 0;
+}
+
+bool ParseStopPosition(const QString& reply, double& position) {
+    const int error = ReadStopPosition(reply, CurPanelMode, position);
+    if (error != 0)
+        LinkErrorNo = error;
+    return error == 0;
 }

@@ -37,7 +37,9 @@ bool ParseMemPageReply(const QString& reply, MemoryPage& page);
 // "0123456789AB". entry is written only when everything passed.
 bool ParseServiceReply(const QString& reply, ServiceScanEntry& entry);
 
-// The reply to "AP0": "BCP" nn (channel 1 to 30) in the memory scan modes, else "BCF" f8 "M" m
-// (a frequency in Hz). Reads CurPanelMode; on failure sets LinkErrorNo (ErrNumberRange or
-// ErrFreqItem) and leaves position untouched.
+// The reply to "AP0": "BCP" nn (channel 1 to 30) in the memory scan modes of mode, else "BCF" f8
+// "M" m (a frequency in Hz). Returns 0, or ErrNumberRange or ErrFreqItem with position untouched.
+int ReadStopPosition(const QString& reply, int mode, double& position);
+
+// ReadStopPosition for CurPanelMode; a failure's error number is left in LinkErrorNo.
 bool ParseStopPosition(const QString& reply, double& position);

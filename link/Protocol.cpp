@@ -26,30 +26,39 @@ QString Mid(const QString& text, int from, int count = -1) {
     return text.mid(from - 1, count);
 }
 
-// Sets LinkErrorNo and reports the failure: code wrong before length wrong.
-bool Expect(const QString& reply, const QString& head, int length) {
-    if (!reply.startsWith(head)) {
-        LinkErrorNo = ErrReplyCode;
-        return false;
-    }
-    if (reply.size() != length) {
-        LinkErrorNo = ErrReplyLength;
-        return false;
-    }
-    return true;
+constexpr ReplyCheck Pass{true, 0};
+constexpr ReplyCheck Fail(int error) {
+    return {false, error};
 }
 
-bool ExpectOk(const QString& reply) {
-    if (reply == Ok)
+// Code wrong before length wrong.
+ReplyCheck Expect(const QString& reply, const QString& head, int length) {
+    if (!reply.startsWith(head))
+        return Fail(ErrReplyCode);
+    if (reply.size() != length)
+        return Fail(ErrReplyLength);
+    return Pass;
+}
+
+ReplyCheck ExpectOk(const QString& reply) {
+    return reply == Ok ? Pass : Fail(ErrReplyCode);
+}
+
+// Leaves a failed check's error number in LinkErrorNo and traces it under the checker's name.
+bool Applied(const ReplyCheck& check, const char* checker) {
+    if (check.Ok)
         return true;
-    LinkErrorNo = ErrReplyCode;
+    if (check.Error != 0)
+        LinkErrorNo = check.Error;
+    DebugPrint(QStringLiteral("%1 error : errorno = %2").arg(QLatin1String(checker)).arg(LinkErrorNo), 2);
     return false;
 }
 
-bool Traced(bool ok, const char* checker) {
-    if (!ok)
-        DebugPrint(QStringLiteral("%1 error : errorno = %2").arg(QLatin1String(checker)).arg(LinkErrorNo), 2);
-    return ok;
+bool IsOneOf(const QString& line, std::initializer_list<const char*> lines) {
+    for (const char* l : lines)
+        if (line == QLatin1String(l))
+            return true;
+    return false;
 }
 
 // "AJ" commands by their characters 3 and 4: the reply's head and length; an empty head is "OK".
@@ -69,7 +78,9 @@ constexpr std::array<AjRow, 8> AjTable = {{
     {"31", "BW40F", 114},
 }};
 
-bool CheckAj(const QString& cmd, const QString& reply) {
+} // namespace
+
+ReplyCheck CheckAjReply(const QString& cmd, const QString& reply) {
     const QString code = Mid(cmd, 3, 2);
     for (const AjRow& row : AjTable) {
         if (code != QLatin1String(row.code))
@@ -77,17 +88,14 @@ bool CheckAj(const QString& cmd, const QString& reply) {
         if (row.length == 0)
             return ExpectOk(reply);
         // The intelligent scan's stop reply carries the intelligent memory after the frequency.
-        if (code == QLatin1String("30") && Mid(reply, 14, 5) != QLatin1String("BW40F")) {
-            LinkErrorNo = ErrReplyCode;
-            return false;
-        }
+        if (code == QLatin1String("30") && Mid(reply, 14, 5) != QLatin1String("BW40F"))
+            return Fail(ErrReplyCode);
         return Expect(reply, QLatin1String(row.head), row.length);
     }
-    LinkErrorNo = ErrReplyCode;
-    return false;
+    return Fail(ErrReplyCode);
 }
 
-bool CheckAr(const QString& cmd, const QString& reply) {
+ReplyCheck CheckArReply(const QString& cmd, const QString& reply) {
     const QString echo = QStringLiteral("BW") + Mid(cmd, 3, 2);
     const QString kind = Mid(cmd, 3, 1);
     if (kind == QLatin1String("0"))
@@ -96,77 +104,90 @@ bool CheckAr(const QString& cmd, const QString& reply) {
         return Expect(reply, echo, 114);
     if (kind == QLatin1String("3")) {
         if (reply == QLatin1String("BF"))
-            return true;
+            return Pass;
         return Expect(reply, echo, Mid(reply, 14, 1) == QLatin1String("M") ? 17 : 26);
     }
     if (kind == QLatin1String("4"))
         return Expect(reply, QStringLiteral("BW40"), 114);
-    return true; // never sent by the program
+    return Pass; // never sent by the program
 }
 
-bool IsOneOf(const QString& line, std::initializer_list<const char*> lines) {
-    for (const char* l : lines)
-        if (line == QLatin1String(l))
-            return true;
-    return false;
-}
-
-bool CheckAh(const QString& line, int mode) {
-    if (SkipTuneOn)
+ReplyCheck CheckStatusLine(const QString& line, int mode, bool skipTuneOn) {
+    if (skipTuneOn)
         return Expect(line, QStringLiteral("BCF"), 13);
     switch (mode) {
     case ModeMemScanRun:
     case ModeMemScanPause:
-        return IsOneOf(line, {"BR", "BO", "BE"}) || Expect(line, QStringLiteral("BPP"), 5);
+        return IsOneOf(line, {"BR", "BO", "BE"}) ? Pass : Expect(line, QStringLiteral("BPP"), 5);
     case ModePrgScanRun:
     case ModePrgScanPause:
     case ModeServScanRun:
     case ModeServScanPause: {
         // The band indicator prefix "BI" and its digit come before the status proper.
         const QString status = line.startsWith(QLatin1String("BI")) ? Mid(line, 4) : line;
-        return IsOneOf(status, {"BR", "BO", "BE"}) || Expect(status, QStringLiteral("BPF"), 13);
+        return IsOneOf(status, {"BR", "BO", "BE"}) ? Pass : Expect(status, QStringLiteral("BPF"), 13);
     }
     case ModeIntelScanRun:
     case ModeIntelScanPause:
-        return IsOneOf(line, {"BR", "BO"}) || Expect(line, QStringLiteral("BPF"), 13);
+        return IsOneOf(line, {"BR", "BO"}) ? Pass : Expect(line, QStringLiteral("BPF"), 13);
     case ModeDirectTune:
     case ModeMemoryTune:
     case ModeIntelMemTune:
-        return line == QLatin1String("BO") || Expect(line, QStringLiteral("BCF"), 13);
+        return line == QLatin1String("BO") ? Pass : Expect(line, QStringLiteral("BCF"), 13);
     default:
-        return true;
+        return Pass;
     }
 }
 
-} // namespace
+ReplyCheck CheckApReply(const QString& cmd, const QString& reply, int mode) {
+    if (cmd == QLatin1String("AP1"))
+        return ExpectOk(reply);
+    if (cmd == QLatin1String("AP0")) {
+        const bool memScan = mode == ModeMemScanRun || mode == ModeMemScanPause;
+        return memScan ? Expect(reply, QStringLiteral("BCP"), 5) : Expect(reply, QStringLiteral("BCF"), 13);
+    }
+    return Pass;
+}
+
+ReplyCheck CheckReply(const QString& cmd, const QString& reply, int mode, bool skipTuneOn) {
+    const QString name = cmd.left(2);
+    if (IsPlainOkCommand(name))
+        return {reply == Ok, 0};
+    if (name == QLatin1String("AC"))
+        return {reply == QLatin1String("BT0") || reply == QLatin1String("BT1"), 0};
+    if (name == QLatin1String("AH"))
+        return CheckStatusLine(reply, mode, skipTuneOn);
+    if (name == QLatin1String("AJ"))
+        return CheckAjReply(cmd, reply);
+    if (name == QLatin1String("AP"))
+        return CheckApReply(cmd, reply, mode);
+    if (name == QLatin1String("AR"))
+        return CheckArReply(cmd, reply);
+    return {false, 0};
+}
 
 bool CheckRcvCmd_AJ(const QString& cmd, const QString& reply) {
-    return Traced(CheckAj(cmd, reply), "CheckRcvCmd_AJ");
+    return Applied(CheckAjReply(cmd, reply), "CheckRcvCmd_AJ");
 }
 
 bool CheckRcvCmd_AP(const QString& cmd, const QString& reply) {
-    bool ok = true;
-    if (cmd == QLatin1String("AP1")) {
-        ok = ExpectOk(reply);
-    } else if (cmd == QLatin1String("AP0")) {
-        const bool memScan = CurPanelMode == ModeMemScanRun || CurPanelMode == ModeMemScanPause;
-        ok = memScan ? Expect(reply, QStringLiteral("BCP"), 5) : Expect(reply, QStringLiteral("BCF"), 13);
-    }
-    return Traced(ok, "CheckRcvCmd_AP");
+    return Applied(CheckApReply(cmd, reply, CurPanelMode), "CheckRcvCmd_AP");
 }
 
 bool CheckRcvCmd_AR(const QString& cmd, const QString& reply) {
-    return Traced(CheckAr(cmd, reply), "CheckRcvCmd_AR");
+    return Applied(CheckArReply(cmd, reply), "CheckRcvCmd_AR");
 }
 
 bool CheckRcvCmd_AH(const QString& line, int mode) {
     DebugPrint(QStringLiteral("CheckRcvCmd_AH()"), 0);
-    const bool ok = CheckAh(line, mode);
-    if (!ok)
-        DebugPrint(QStringLiteral("CheckRcvCmd_AH error: errno = %1").arg(LinkErrorNo), 0);
-    return ok;
+    const ReplyCheck check = CheckStatusLine(line, mode, SkipTuneOn);
+    if (check.Ok)
+        return true;
+    if (check.Error != 0)
+        LinkErrorNo = check.Error;
+    DebugPrint(QStringLiteral("CheckRcvCmd_AH error: errno = %1").arg(LinkErrorNo), 0);
+    return false;
 }
-
 bool CheckRcvCmd(const QString& cmd, const QString& reply) {
     const QString name = cmd.left(2);
     bool ok = false;

@@ -6,9 +6,23 @@
 
 #include <QString>
 
-// The reply to cmd (its first two characters pick the check). For cmd "AH", reply is a status
-// line checked for CurPanelMode. A checker that fails sets LinkErrorNo to ErrReplyCode or
-// ErrReplyLength; a failed plain comparison ("OK", "BT0"/"BT1") leaves LinkErrorNo as it was.
+// The outcome of one check. A failure carries the error number it leaves in LinkErrorNo, or 0 for
+// a failed plain comparison, which leaves LinkErrorNo as it was.
+struct ReplyCheck {
+    bool Ok = true;
+    int Error = 0;
+};
+
+// The checks themselves, over what they are given: mode is the panel mode, skipTuneOn whether a
+// skip frequency is being listened to.
+ReplyCheck CheckReply(const QString& cmd, const QString& reply, int mode, bool skipTuneOn);
+ReplyCheck CheckAjReply(const QString& cmd, const QString& reply);
+ReplyCheck CheckApReply(const QString& cmd, const QString& reply, int mode);
+ReplyCheck CheckArReply(const QString& cmd, const QString& reply);
+ReplyCheck CheckStatusLine(const QString& line, int mode, bool skipTuneOn);
+
+// The same checks for the session, over CurPanelMode and SkipTuneOn: a failure is traced and its
+// error number left in LinkErrorNo. For cmd "AH", reply is a status line checked for CurPanelMode.
 bool CheckRcvCmd(const QString& cmd, const QString& reply);
 
 // The checkers CheckRcvCmd dispatches to.

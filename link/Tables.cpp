@@ -1,4 +1,4 @@
-// The start-up tables: step sizes, names and the default bands.
+// The default bands, built at start-up.
 #include "link/Tables.h"
 
 #include "link/Globals.h"
@@ -39,25 +39,9 @@ constexpr std::array<BandRow, ProgramBandCount> BandRows{{
     {"Amateur_band3", 420, 450, 0, ModeNFM},
 }};
 
-constexpr std::array<double, 12> StepSizes{5000,  10000, 12500, 25000, 50000, 100000,
-                                           6000000, 15000, 20000, 30000, 40000, 60000};
-
-constexpr std::array<const char*, ServiceCount> ServiceTitles{
-    "Weather",      "Police",        "Fire and Emergency", "Marine",        "Aircraft(VHF)",
-    "Aircraft(UHF)", "FM broadcast", "TV audio(VHF)",      "TV audio(UHF)"};
-
 constexpr int TitleLength = 20;
 
 } // namespace
-
-void InitNameTables() {
-    ModeNames = {QStringLiteral("NFM"), QStringLiteral("WFM"), QStringLiteral("AM")};
-    DelayNames = {QStringLiteral("Off"), QStringLiteral("On")};
-    StepTable = StepSizes;
-    ServiceNames[0].clear();
-    for (int i = 1; i <= ServiceCount; ++i)
-        ServiceNames[i] = QString::fromLatin1(ServiceTitles[i - 1]);
-}
 
 void SetDefaultBand(int n, double lower, double upper, I2 stepIndex, I2 mode, const QString& title) {
     if (n < 1 || n > ProgramBandCount)

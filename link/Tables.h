@@ -1,13 +1,9 @@
-// The tables built once at start-up: step sizes, mode, delay and service names, and the default
-// bands whose rows 1 to 17 are the band plan.
+// The default bands, built once at start-up: rows 1 to 17 are the band plan.
 #pragma once
 
 #include "link/Types.h"
 
 #include <QString>
-
-// StepTable, ModeNames, DelayNames and ServiceNames.
-void InitNameTables();
 
 // Fills DefaultBands rows 1 to 20.
 void InitBandData();

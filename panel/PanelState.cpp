@@ -2,6 +2,7 @@
 #include "panel/PanelState.h"
 
 #include "link/Globals.h"
+#include "panel/operations/Tuning.h"
 
 double RcvFreq = 0;
 I2 RcvMode = 0;
@@ -30,4 +31,11 @@ bool ModeDelayFlag(int mode) {
     default:
         return false;
     }
+}
+
+void panel::ResetSharedState() {
+    ::ResetSharedState();
+    RcvFreq = 0;
+    RcvMode = 0;
+    IntelTuneNo = 0;
 }

@@ -15,7 +15,7 @@ void ModeRefresh(frmMain& f) {
 }
 
 void EnterPanelMode(frmMain& f, PanelMode mode) {
-    CurPanelMode = mode;
+    SetPanelMode(mode);
     if (IsScanRunMode(mode) || IsTuneMode(mode)) LastStat.RestoreMode = mode;
     if (IsScanRunMode(mode)) LastStat.ScanKind = mode;
     ModeRefresh(f);

@@ -34,7 +34,7 @@ bool SendOrReport(const QString& cmd, QString& reply) {
 
 void EnterRunMode(frmMain& f, PanelMode mode) {
     const PanelMode previous = CurPanelMode;
-    CurPanelMode = mode;
+    SetPanelMode(mode);
     LastStat.RestoreMode = mode;
     LastStat.ScanKind = mode;
     RedrawRunMode(f, previous);

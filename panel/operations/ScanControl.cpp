@@ -46,7 +46,7 @@ void ShowRange(frmMain& f, double a, double b, I2 mode) {
 // The no-data display of a run mode, before its command and message.
 void EnterNoDataRunMode(frmMain& f, PanelMode mode) {
     NoData = true;
-    CurPanelMode = mode;
+    SetPanelMode(mode);
     LastStat.RestoreMode = mode;
     LastStat.ScanKind = mode;
     InitControlsByMode(f);
@@ -160,7 +160,7 @@ bool DoServScanRun(frmMain& f, I2 how) {
     NoData = false;
     const PanelMode previous = CurPanelMode;
     if (previous != ModeServScanRun) {
-        CurPanelMode = ModeServScanRun;
+        SetPanelMode(ModeServScanRun);
         LastStat.RestoreMode = ModeServScanRun;
         LastStat.ScanKind = ModeServScanRun;
     }
@@ -190,7 +190,7 @@ bool DoIntelScanRun(frmMain& f, I2 how) {
     NoData = false;
     const PanelMode previous = CurPanelMode;
     if (previous != ModeIntelScanRun) {
-        CurPanelMode = ModeIntelScanRun;
+        SetPanelMode(ModeIntelScanRun);
         LastStat.RestoreMode = ModeIntelScanRun;
         LastStat.ScanKind = ModeIntelScanRun;
     }

@@ -195,8 +195,7 @@ bool InitData() {
     InitEnableTable();
     InitColorPatterns();
     InitAppPath();
-    InitNameTables();
-    CurPanelMode = ModeNoScanner;
+    SetPanelMode(ModeNoScanner);
     ScanAnimFrame = 1;
 
     const QString path = LastStatPath();
@@ -264,7 +263,7 @@ void DoNoScannerMode() {
     PriorityDisplay = false;
     SkipTuneOn = false;
     KeyRepeatGuard = 0;
-    CurPanelMode = ModeNoScanner;
+    SetPanelMode(ModeNoScanner);
     if (frmMain* f = MainForm()) {
         f->ButtonArmed = false;
         f->ButtonHeld = false;
@@ -276,7 +275,7 @@ void DoNoScannerMode() {
 void DoPowerOffMode() {
     Trace(QStringLiteral("Power Off Mode"));
     PriorityDisplay = false;
-    CurPanelMode = ModePowerOff;
+    SetPanelMode(ModePowerOff);
     if (frmMain* f = MainForm())
         ModeRefresh(*f);
 }

@@ -55,7 +55,7 @@ void ShowTunedPageRow(frmMain& f) {
 }
 
 void EnterPauseMode(frmMain& f, PanelMode mode) {
-    CurPanelMode = mode;
+    SetPanelMode(mode);
     InitControlsByMode(f);
     SetBalloonHelp(f);
 }

@@ -145,12 +145,11 @@ void PrintTo(const FixedDialogCase& c, std::ostream* os) {
 class FixedDialogFrameOnScreen : public ::testing::TestWithParam<FixedDialogCase> {
 protected:
     static void SetUpTestSuite() {
-        InitNameTables();
         InitBandData();
         WorkMemPages = {};
         CurMemPageNo = 1;
         // The intelligent memory window then lists the panel's copy instead of asking the receiver.
-        CurPanelMode = ModeIntelMemTune;
+        SetPanelMode(ModeIntelMemTune);
         IntelMemCache = {};
         MsgRequest = {};
         MsgRequest.Text = QStringLiteral("The list has changed.");

@@ -26,7 +26,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         AppPath = home.path() + QStringLiteral("/");
-        InitNameTables();
         InitBandData();
         WorkMemPages = DefaultBank();
         WorkSkipList = SkipListData{};

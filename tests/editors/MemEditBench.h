@@ -2,6 +2,7 @@
 // dialogs answered with OK (texts kept) and the window below brought back to the front.
 #pragma once
 
+#include "editors/EditorState.h"
 #include "editors/memory/MemoryEditing.h"
 #include "link/Globals.h"
 #include "link/Tables.h"
@@ -21,16 +22,11 @@
 class MemEditBench : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
-        TestMode = false;
-        WorkMemPages = {};
+        editors::ResetSharedState();
         for (int p = 1; p <= MemoryPageCount; ++p)
             WorkMemPages[p].Title = QStringLiteral("Page") + QString::number(p);
-        EditPage = {};
         CurMemPageNo = 3;
-        ChannelEditMode = NewChannel;
-        WrittenChannelNo = 0;
         answerer.setInterval(0);
         QObject::connect(&answerer, &QTimer::timeout, [this] {
             auto* d = qobject_cast<frmMsgDialog*>(QApplication::activeModalWidget());
@@ -47,7 +43,7 @@ protected:
         });
         answerer.start();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { editors::ResetSharedState(); }
 
     static MemoryChannel Ch(double mhz, I2 mode = ModeNFM, I2 delay = 0, const char* title = "") {
         return MemoryChannel{mhz * 1'000'000.0, mode, delay, QString::fromLatin1(title)};

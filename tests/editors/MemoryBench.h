@@ -6,6 +6,7 @@
 #include "tests/editors/SkipDialogs.h"
 #include "tests/panel/PanelBench.h"
 
+#include "editors/EditorState.h"
 #include "editors/memory/MemoryEditing.h"
 #include "panel/window/PanelTimers.h"
 
@@ -18,11 +19,13 @@ class MemoryBench : public PanelBench {
 protected:
     void SetUp() override {
         PanelBench::SetUp();
+        editors::ResetSharedState(); // the working copies of the windows as well
         answers = std::make_unique<DialogAnswerer>();
     }
     void TearDown() override {
         answers.reset();
         PanelBench::TearDown();
+        editors::ResetSharedState();
     }
 
     void StartPanel(const std::function<void(LastStatData&)>& edit = {}) {

@@ -11,11 +11,10 @@ namespace {
 class FreqEntryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
-        TestMode = false;
+        ResetSharedState();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { ResetSharedState(); }
 };
 
 TEST_F(FreqEntryTest, ConversionsRoundToWholeHertz) {

@@ -11,12 +11,10 @@ namespace {
 class FreqRulesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
-        TestMode = false;
-        LastStat = LastStatData{};
+        ResetSharedState();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { ResetSharedState(); }
 };
 
 TEST_F(FreqRulesTest, BlockedRangesIncludeTheirBounds) {

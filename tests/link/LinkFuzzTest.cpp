@@ -104,21 +104,21 @@ TEST(LinkFuzz, SessionsHandOutOnlyCheckedFirstLines) {
         if (cmd == QLatin1String("AH"))
             continue; // names the status check; never sent
         const PanelMode mode = static_cast<PanelMode>(1 + pick() % 13);
-        CurPanelMode = mode;
+        SetPanelMode(mode);
         const QString first = QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.find('\r')));
         LinkErrorNo = 0;
         const bool expected = CheckRcvCmd(cmd, first);
         ReceiveBuffer.clear();
         bench.receiver->SetNextRawReply(raw);
         QString reply = QStringLiteral("untouched");
-        CurPanelMode = mode;
+        SetPanelMode(mode);
         const bool ok = DoSession(cmd, reply);
         SCOPED_TRACE(::testing::PrintToString(raw) + " to " + cmd.toStdString());
         ASSERT_EQ(ok, expected);
         ASSERT_EQ(reply, ok ? first : QStringLiteral("untouched"));
         ASSERT_TRUE(LinkErrorNo == 0 || LinkErrorNo == ErrReplyCode || LinkErrorNo == ErrReplyLength) << LinkErrorNo;
     }
-    CurPanelMode = ModeNoScanner;
+    SetPanelMode(ModeNoScanner);
 }
 
 } // namespace

@@ -226,39 +226,64 @@ TEST(ParseServiceReply, Table) {
     }
 }
 
-TEST(ParseStopPosition, ByPanelMode) {
+TEST(ReadStopPosition, ByPanelMode) {
+    struct Row {
+        PanelMode mode;
+        QString reply;
+        int error;
+        double position; // Sentinel: left as it was
+    };
+    const Row rows[] = {
+        {ModeMemScanRun, "BCP05", 0, 5},
+        {ModeMemScanPause, "BCP30", 0, 30},
+        {ModeMemScanPause, "BCP00", ErrNumberRange, Sentinel},
+        {ModeMemScanPause, "BCP31", ErrNumberRange, Sentinel},
+        {ModeMemScanRun, "BCP", ErrNumberRange, Sentinel},
+        {ModeMemScanRun, "BCP+5", ErrNumberRange, Sentinel},
+        {ModeMemScanRun, Bytes("BCP\0" "5", 5), ErrNumberRange, Sentinel},
+        {ModeDirectTune, "BCF00000000M0", 0, 0},
+        {ModeDirectTune, "BCF01625500M1", 0, 162.55e6},
+        {ModePowerOff, "BCF01625500M1", 0, 162.55e6},
+        {ModePrgScanRun, "BCF01625500M9", ErrFreqItem, Sentinel},
+        {ModePrgScanRun, "BCF0162550", ErrFreqItem, Sentinel},
+        {ModeMemoryTune, "BCP05", ErrFreqItem, Sentinel},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.reply.toStdString() + " mode " + std::to_string(r.mode));
+        // The shared mode says otherwise: the parser goes by the mode it is given.
+        SetPanelMode(r.mode == ModeMemScanRun ? ModeDirectTune : ModeMemScanRun);
+        double position = Sentinel;
+        EXPECT_EQ(ReadStopPosition(r.reply, r.mode, position), r.error);
+        EXPECT_EQ(position, r.position);
+    }
+    SetPanelMode(ModeNoScanner);
+}
+
+// The session's form reads CurPanelMode and leaves a failure's number in LinkErrorNo.
+TEST(ParseStopPosition, ByCurrentModeIntoLinkErrorNo) {
     struct Row {
         PanelMode mode;
         QString reply;
         bool ok;
         double position;
-        int error;
+        int error; // LinkErrorNo afterwards; 77 stands for untouched
     };
     const Row rows[] = {
-        {ModeMemScanRun, "BCP05", true, 5, 0},
-        {ModeMemScanPause, "BCP30", true, 30, 0},
-        {ModeMemScanPause, "BCP00", false, Sentinel, ErrNumberRange},
-        {ModeMemScanPause, "BCP31", false, Sentinel, ErrNumberRange},
-        {ModeMemScanRun, "BCP", false, Sentinel, ErrNumberRange},
-        {ModeMemScanRun, "BCP+5", false, Sentinel, ErrNumberRange},
-        {ModeMemScanRun, Bytes("BCP\0" "5", 5), false, Sentinel, ErrNumberRange},
-        {ModeDirectTune, "BCF00000000M0", true, 0, 0},
-        {ModeDirectTune, "BCF01625500M1", true, 162.55e6, 0},
-        {ModePowerOff, "BCF01625500M1", true, 162.55e6, 0},
-        {ModePrgScanRun, "BCF01625500M9", false, Sentinel, ErrFreqItem},
-        {ModePrgScanRun, "BCF0162550", false, Sentinel, ErrFreqItem},
-        {ModeMemoryTune, "BCP05", false, Sentinel, ErrFreqItem},
+        {ModeMemScanRun, "BCP05", true, 5, 77},
+        {ModeMemScanRun, "BCF01625500M1", false, Sentinel, ErrNumberRange},
+        {ModeDirectTune, "BCF01625500M1", true, 162.55e6, 77},
+        {ModeDirectTune, "BCP05", false, Sentinel, ErrFreqItem},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.reply.toStdString() + " mode " + std::to_string(r.mode));
-        CurPanelMode = r.mode;
-        LinkErrorNo = 0;
+        SetPanelMode(r.mode);
+        LinkErrorNo = 77;
         double position = Sentinel;
         EXPECT_EQ(ParseStopPosition(r.reply, position), r.ok);
         EXPECT_EQ(position, r.position);
         EXPECT_EQ(LinkErrorNo, r.error);
     }
-    CurPanelMode = ModeNoScanner;
+    SetPanelMode(ModeNoScanner);
 }
 
 } // namespace

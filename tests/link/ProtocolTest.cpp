@@ -9,7 +9,7 @@
 
 namespace {
 
-// Stands for "whatever the session left": a plain comparison must not touch it.
+// Stands for "whatever the session left": a check without an error number must not touch it.
 constexpr int Untouched = 77;
 
 const QString F8 = QStringLiteral("01625500");
@@ -23,7 +23,7 @@ struct Case {
     QString reply;
     int mode;
     bool ok;
-    int error; // LinkErrorNo afterwards
+    int error; // the error number of a failure, 0 for none
     bool skipTune = false;
 };
 
@@ -34,22 +34,27 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class CheckRcvCmdTest : public ::testing::TestWithParam<Case> {
 protected:
-    void TearDown() override {
-        SkipTuneOn = false;
-        CurPanelMode = ModeNoScanner;
-    }
+    void TearDown() override { ResetSharedState(); }
 };
 
 TEST_P(CheckRcvCmdTest, AcceptsOrRejectsWithError) {
     const Case& c = GetParam();
-    CurPanelMode = static_cast<PanelMode>(c.mode);
+    // The shared state says otherwise: the check goes by what it is given.
+    SetPanelMode(c.mode == ModeMemScanRun ? ModeDirectTune : ModeMemScanRun);
+    SkipTuneOn = !c.skipTune;
+    const ReplyCheck check = CheckReply(c.cmd, c.reply, c.mode, c.skipTune);
+    EXPECT_EQ(check.Ok, c.ok);
+    EXPECT_EQ(check.Error, c.error);
+
+    // The session's form reads the shared state and leaves the number in LinkErrorNo.
+    SetPanelMode(static_cast<PanelMode>(c.mode));
     SkipTuneOn = c.skipTune;
     LinkErrorNo = Untouched;
     EXPECT_EQ(CheckRcvCmd(c.cmd, c.reply), c.ok);
-    EXPECT_EQ(LinkErrorNo, c.error);
+    EXPECT_EQ(LinkErrorNo, c.error != 0 ? c.error : Untouched);
 }
 
-const int U = Untouched;
+const int U = 0;
 
 // Plain "OK" commands and the greeting.
 INSTANTIATE_TEST_SUITE_P(Plain, CheckRcvCmdTest, ::testing::Values(
@@ -140,14 +145,14 @@ INSTANTIATE_TEST_SUITE_P(OddBytes, CheckRcvCmdTest, ::testing::Values(
 // The trace lines of a rejected reply.
 TEST(CheckRcvCmdTrace, RejectionIsTracedByCheckerAndDispatcher) {
     auto window = std::make_unique<frmDebug>();
-    CurPanelMode = ModeMemScanRun;
+    SetPanelMode(ModeMemScanRun);
     EXPECT_FALSE(CheckRcvCmd("AJ00", "BCP1"));
     EXPECT_TRUE(window->BoxText(2).startsWith(
         "Abnormal Receive Command: Send Command=AJ00, Receive Command=BCP1\r\n"
         "CheckRcvCmd_AJ error : errorno = 3001\r\n"));
     EXPECT_FALSE(CheckRcvCmd("AH", "BX"));
     EXPECT_TRUE(window->BoxText(0).startsWith("CheckRcvCmd_AH error: errno = 3000\r\nCheckRcvCmd_AH()\r\n"));
-    CurPanelMode = ModeNoScanner;
+    SetPanelMode(ModeNoScanner);
 }
 
 } // namespace

@@ -26,18 +26,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(bench.opened);
         rx().power = true;
-        ReceiveBuffer.clear();
-        SessionCounters = {};
-        LinkErrorNo = 0;
-        LinkErrorMask = 0;
-        CurPanelMode = ModeDirectTune;
-        SkipTuneOn = PriorityDisplay = NoData = false;
+        ResetSharedState();
+        SetPanelMode(ModeDirectTune);
         Hooks().CommError = [this] { ++commErrors; };
     }
     void TearDown() override {
         Hooks() = PanelHooks{};
-        CurPanelMode = ModeNoScanner;
-        SkipTuneOn = PriorityDisplay = NoData = false;
+        ResetSharedState();
     }
     emulator::Receiver& rx() { return *bench.receiver; }
     testport::Record& port() { return *bench.record; }
@@ -272,7 +267,7 @@ TEST_F(SessionTest, ReplyIsHandedOutOnlyAfterItsCheck) {
     EXPECT_EQ(LinkErrorNo, 0);
     EXPECT_EQ(reply, "kept");
     rx().SetNextRawReply("BCP5\r");
-    CurPanelMode = ModeMemScanRun;
+    SetPanelMode(ModeMemScanRun);
     EXPECT_FALSE(DoSession("AJ00", reply));
     EXPECT_EQ(LinkErrorNo, ErrReplyLength);
     EXPECT_EQ(reply, "kept");
@@ -314,7 +309,7 @@ TEST_F(SessionTest, ErrorOnNextSessionFailsAPassedExchangeWithZero) {
 // --- status collection ----------------------------------------------------------------------
 
 TEST_F(SessionTest, StatusWithNothingWaitingIsEmptyAndUnchecked) {
-    CurPanelMode = ModeMemScanRun;
+    SetPanelMode(ModeMemScanRun);
     QString text = QStringLiteral("old");
     EXPECT_TRUE(GetScannerStatus(text));
     EXPECT_TRUE(text.isEmpty());
@@ -339,7 +334,7 @@ TEST_F(SessionTest, StatusLineIsCollectedAndCheckedForTheMode) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
-        CurPanelMode = r.mode;
+        SetPanelMode(r.mode);
         rx().QueueStatusLine(r.line);
         port().Clear();
         QString text;
@@ -374,7 +369,7 @@ TEST_F(SessionTest, StatusTimesOutWhenCtsNeverRisesOrNeverFalls) {
 
 TEST_F(SessionTest, PowerWrapSendsNothingOutsidePowerOffMode) {
     for (PanelMode mode : {ModeMemScanRun, ModeDirectTune, ModeIntelScanPause}) {
-        CurPanelMode = mode;
+        SetPanelMode(mode);
         EXPECT_TRUE(TempPowerOn());
         EXPECT_TRUE(TempPowerOff());
     }
@@ -382,7 +377,7 @@ TEST_F(SessionTest, PowerWrapSendsNothingOutsidePowerOffMode) {
 }
 
 TEST_F(SessionTest, PowerWrapInPowerOffModeWaitsThenSwitchesOnAndOff) {
-    CurPanelMode = ModePowerOff;
+    SetPanelMode(ModePowerOff);
     rx().power = false;
     rx().ClearLog();
     const std::uint32_t start = clk::TickCount();
@@ -397,7 +392,7 @@ TEST_F(SessionTest, PowerWrapInPowerOffModeWaitsThenSwitchesOnAndOff) {
 }
 
 TEST_F(SessionTest, PowerWrapFailuresAreReported) {
-    CurPanelMode = ModePowerOff;
+    SetPanelMode(ModePowerOff);
     rx().SetNextRawReply("NO\r");
     EXPECT_FALSE(TempPowerOn());
     EXPECT_EQ(commErrors, 1);
@@ -436,18 +431,16 @@ class ScanAnimationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         clk::SetManual(true);
-        ScanAnimTime = -1;
-        ScanAnimFrame = ScanAnimFrameCount;
+        ResetSharedState();
         LastStat.Pattern = 3;
-        CurPanelMode = ModeMemScanRun;
+        SetPanelMode(ModeMemScanRun);
         Hooks().ShowScanningImage = [this](int pattern, int image, bool repaint) {
             shown.push_back({pattern, image, repaint});
         };
     }
     void TearDown() override {
         Hooks() = PanelHooks{};
-        CurPanelMode = ModeNoScanner;
-        SkipTuneOn = PriorityDisplay = NoData = false;
+        ResetSharedState();
         clk::Reset();
     }
     struct Shown {
@@ -488,10 +481,10 @@ TEST_F(ScanAnimationTest, StillImage8WhileSkipOrPriorityOnEveryCall) {
 
 TEST_F(ScanAnimationTest, NothingOutsideScanModesOrWithoutData) {
     for (PanelMode mode : {ModeNoScanner, ModePowerOff, ModeDirectTune, ModeMemoryTune, ModeIntelMemTune}) {
-        CurPanelMode = mode;
+        SetPanelMode(mode);
         StepScanAnimation();
     }
-    CurPanelMode = ModeServScanPause;
+    SetPanelMode(ModeServScanPause);
     NoData = true;
     StepScanAnimation();
     EXPECT_TRUE(shown.empty());
@@ -499,7 +492,7 @@ TEST_F(ScanAnimationTest, NothingOutsideScanModesOrWithoutData) {
 
 TEST_F(SessionTest, WaitsStepTheAnimation) {
     int steps = 0;
-    CurPanelMode = ModePrgScanRun;
+    SetPanelMode(ModePrgScanRun);
     Hooks().ShowScanningImage = [&steps](int, int, bool) { ++steps; };
     ScanAnimTime = -1;
     rx().SetCtsDelayMs(500);
@@ -534,7 +527,7 @@ TEST_F(SessionTest, WaitsLookAtThePortOncePerEventNotInAFastLoop) {
         rx().SetCtsDelayMs(0);
         rx().SetWireTiming(emulator::WireTiming::Instant);
         r.arrange(rx());
-        CurPanelMode = r.mode;
+        SetPanelMode(r.mode);
         ReceiveBuffer.clear();
         port().Clear();
         const std::uint32_t start = clk::TickCount();
@@ -546,7 +539,7 @@ TEST_F(SessionTest, WaitsLookAtThePortOncePerEventNotInAFastLoop) {
 
     // In a scan mode a wait also ends for each image of the animation, and for nothing else.
     int images = 0;
-    CurPanelMode = ModePrgScanRun;
+    SetPanelMode(ModePrgScanRun);
     ScanAnimTime = -1;
     Hooks().ShowScanningImage = [&images](int, int, bool) { ++images; };
     rx().SetWireTiming(emulator::WireTiming::Instant);

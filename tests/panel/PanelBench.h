@@ -10,6 +10,7 @@
 #include "link/Session.h"
 #include "link/Tables.h"
 #include "link/windows/WindowServices.h"
+#include "panel/PanelState.h"
 #include "panel/laststat/LastStatFile.h"
 #include "panel/operations/ScanOps.h"
 #include "panel/operations/ScanOpsInstall.h"
@@ -51,7 +52,7 @@ protected:
         platform::clock::SetManual(true);
         SetSystemMessageSink([this](const QString& text, MessageIcon) { messages.push_back(text); });
         InstanceCaption = QStringLiteral("Tarnvale test %1").arg(getpid());
-        ResetState();
+        panel::ResetSharedState();
         UsePorts({});
     }
 
@@ -62,22 +63,10 @@ protected:
         SetSystemMessageSink({});
         platform::clock::Reset();
         emulator::ResetReceivers();
-        ResetState();
+        panel::ResetSharedState();
         for (int n = 1; n <= 4; ++n)
             unsetenv(("TARNVALE_COM" + std::to_string(n)).c_str());
         unsetenv("TARNVALE_HOME");
-    }
-
-    static void ResetState() {
-        LastStat = LastStatData{};
-        CurPanelMode = ModeNoScanner;
-        TestMode = NoData = PriorityDisplay = SkipTuneOn = TransferQuestionUp = InStatusPoll = false;
-        KeyRepeatGuard = 0;
-        PausedChannel = 0;
-        LinkErrorNo = 0;
-        LinkErrorMask = 0;
-        IntelMemCache = IntelMemData{};
-        ReceiveBuffer.clear();
     }
 
     emulator::Receiver& rx(int port) { return emulator::ReceiverOn(port); }
@@ -87,7 +76,6 @@ protected:
         setenv("TARNVALE_HOME", home.path().toLocal8Bit().constData(), 1);
         InitAppPath();
         InitBandData(); // the default bands go into the record
-        InitNameTables();
         LastStatData record;
         InitLastStat(record);
         edit(record);

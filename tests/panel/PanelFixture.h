@@ -21,21 +21,12 @@ class PanelFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
+        panel::ResetSharedState();
         AppPath = dir.path() + QStringLiteral("/");
-        InitNameTables();
         InitBandData();
         InitEnableTable();
         InitColorPatterns();
         InitLastStat(LastStat);
-        NoData = false;
-        PriorityDisplay = false;
-        SkipTuneOn = false;
-        TestMode = false;
-        PausedChannel = 0;
-        RcvFreq = 0;
-        RcvMode = 0;
-        IntelMemCache = IntelMemData{};
-        CurPanelMode = ModeNoScanner;
         f = std::make_unique<frmMain>();
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 
 #include "tests/panel/PanelBench.h"
 
+#include "editors/EditorState.h"
 #include "link/windows/MsgDialog.h"
 #include "link/windows/frmMsgDialog.h"
 #include "panel/window/PanelTimers.h"
@@ -19,6 +20,7 @@ class BandBench : public PanelBench {
 protected:
     void SetUp() override {
         PanelBench::SetUp();
+        editors::ResetSharedState(); // the working copies of the windows as well
         answerer = new QTimer;
         answerer->setInterval(0);
         QObject::connect(answerer, &QTimer::timeout, [this] {
@@ -43,6 +45,7 @@ protected:
     void TearDown() override {
         delete answerer;
         PanelBench::TearDown();
+        editors::ResetSharedState();
     }
 
     // Shows w modally, runs script once it is active, then closes it unless the script did.

@@ -11,7 +11,6 @@ namespace {
 class BandTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
     }
 };

@@ -101,7 +101,7 @@ TEST_F(SendProgDataTest, SendsTheBandLowestEdgeFirstAndCloses) {
         dialogs.clear();
         rx(1).ClearLog();
         TestMode = c.testMode;
-        CurPanelMode = c.panel;
+        SetPanelMode(c.panel);
         rx(1).power = c.panel != ModePowerOff;
         bool closed = false;
         frmSendProgData w;

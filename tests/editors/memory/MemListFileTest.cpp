@@ -1,7 +1,6 @@
 // Tests of the memory scan list file: its exact text, the reader's checks and read errors, the
 // comparison and the default bank.
 #include "editors/memory/MemListFile.h"
-#include "link/Tables.h"
 #include "platform/text/Cp1252.h"
 #include "support/FileSizeLimit.h"
 
@@ -27,10 +26,7 @@ QByteArray FileWith(const QByteArray& first, const QByteArray& header = "\"Tarn 
     return bytes;
 }
 
-class MemListFile : public ::testing::Test {
-protected:
-    void SetUp() override { InitNameTables(); }
-};
+using MemListFile = ::testing::Test;
 
 TEST_F(MemListFile, WritesTheHeaderTenPagesOfThirtyChannelsAndEmptyLines) {
     MemoryBank bank = DefaultBank();

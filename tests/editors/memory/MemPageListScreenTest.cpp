@@ -33,7 +33,6 @@ class MemPageListOnScreen : public ::testing::TestWithParam<bool> {};
 TEST_P(MemPageListOnScreen, ShowsTenWholeRows) {
     screen::RequireXServer();
     const bool full = GetParam();
-    InitNameTables();
     InitBandData();
     WorkMemPages = {};
     CurMemPageNo = 2;

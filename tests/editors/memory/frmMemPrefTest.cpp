@@ -219,11 +219,11 @@ TEST_F(MemPrefWindow, ALinkFailureFoundByThePollCancelsTheImportQuestion) {
 
 TEST_F(MemPrefWindow, TheTransferButtonsFollowTheReceiver) {
     StartWithFile(QStringLiteral("bank.txt"));
-    CurPanelMode = ModeNoScanner;
+    SetPanelMode(ModeNoScanner);
     frmMemPref w;
     EXPECT_FALSE(w.CcmdExport->isEnabled());
     EXPECT_FALSE(w.CcmdImport->isEnabled());
-    CurPanelMode = ModeDirectTune;
+    SetPanelMode(ModeDirectTune);
     QMetaObject::invokeMethod(&w, "SetControlEnabled", Qt::DirectConnection); // as the panel calls it
     EXPECT_TRUE(w.CcmdExport->isEnabled());
     EXPECT_TRUE(w.CcmdImport->isEnabled());

@@ -8,7 +8,6 @@
 #include "editors/skip/SkipWork.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/Tables.h"
 #include "link/windows/WindowServices.h"
 
 #include <QDialog>
@@ -27,7 +26,6 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         AppPath = dir.path() + QStringLiteral("/");
-        InitNameTables();
         SetSystemMessageSink([this](const QString& text, MessageIcon) { messages << text; });
     }
     void TearDown() override { SetSystemMessageSink({}); }

@@ -1,5 +1,6 @@
 // The reference grid as it stands on the screen: a chosen row in the highlight colours, the other
 // rows in window text on the window ground, and the dotted rules over the rows.
+#include "editors/EditorState.h"
 #include "editors/reference/RefTable.h"
 #include "editors/reference/frmReference.h"
 #include "link/Globals.h"
@@ -19,10 +20,8 @@ constexpr int RowHeight = 17;
 class ReferenceScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
-        TestMode = false;
-        RefTable.assign(1, RefRecord{});
+        editors::ResetSharedState();
         for (double mhz : {162.55, 155.25, 460.125}) {
             RefRecord r;
             r.Frequency = mhz * 1e6;
@@ -34,8 +33,7 @@ protected:
         RefFileName = QStringLiteral("/somewhere/Reference/town.dbf");
     }
     void TearDown() override {
-        RefTable.clear();
-        RefCount = 0;
+        editors::ResetSharedState();
     }
 };
 

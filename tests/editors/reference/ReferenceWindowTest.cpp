@@ -2,6 +2,7 @@
 // the scroll bars, and choosing rows with the mouse and the keyboard.
 #include "tests/editors/SkipDialogs.h"
 
+#include "editors/EditorState.h"
 #include "editors/reference/RefTable.h"
 #include "editors/reference/ReferenceRules.h"
 #include "editors/reference/frmReference.h"
@@ -34,11 +35,10 @@ void SetTable(const std::vector<RefRecord>& records) {
 class ReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
-        TestMode = false;
+        editors::ResetSharedState();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { editors::ResetSharedState(); }
 };
 
 TEST_F(ReferenceTest, RowTextsPlaceEachColumnAtItsCharacterPosition) {

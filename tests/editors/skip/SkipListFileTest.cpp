@@ -43,10 +43,7 @@ bool Same(const SkipListData& a, const SkipListData& b) {
     return true;
 }
 
-class SkipFileText : public ::testing::Test {
-protected:
-    void SetUp() override { InitNameTables(); }
-};
+using SkipFileText = ::testing::Test;
 
 TEST_F(SkipFileText, EmptyListIsTheHeaderAndHundredEmptyLines) {
     EXPECT_EQ(FormatSkipFile(SkipListData{}), FileWith({}));
@@ -156,7 +153,6 @@ protected:
         ASSERT_TRUE(home.isValid());
         AppPath = home.path() + QStringLiteral("/");
         ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Skip")));
-        InitNameTables();
         InitBandData();
         WorkSkipList = SkipListData{};
         WorkSkipFileName.clear();

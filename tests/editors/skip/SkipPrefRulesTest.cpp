@@ -2,7 +2,6 @@
 // memory window's lines.
 #include "editors/skip/SkipPrefRules.h"
 #include "editors/transfers/IntelMemLines.h"
-#include "link/Tables.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +11,7 @@ QT_END_NAMESPACE
 
 namespace {
 
-class SkipRowsTest : public ::testing::Test {
-protected:
-    void SetUp() override { InitNameTables(); }
-};
+using SkipRowsTest = ::testing::Test;
 
 TEST_F(SkipRowsTest, RowsAreNumberedInSortedOrderWithoutEmptyEntries) {
     SkipListData list{};

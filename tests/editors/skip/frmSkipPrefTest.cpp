@@ -293,7 +293,7 @@ TEST_F(SkipPrefTest, OkCommitsAndWritesTheWorkingBlocks) {
 
 TEST_F(SkipPrefTest, OkInNoScannerModeCommitsWithoutSending) {
     Open({{150'000'000, ModeNFM}});
-    CurPanelMode = ModeNoScanner;
+    SetPanelMode(ModeNoScanner);
     window->CcmdDelete->click();
     window->CcmdOk->click();
     EXPECT_FALSE(window->isVisible());

@@ -103,7 +103,7 @@ TEST_F(IntelMemWindowTest, PrintPrintsTheShownLines) {
 
 TEST_F(IntelMemWindowTest, IntelligentTuneModeShowsThePanelsCopyWithoutSending) {
     StartWith([](LastStatData&) {});
-    CurPanelMode = ModeIntelMemTune;
+    SetPanelMode(ModeIntelMemTune);
     IntelMemCache = IntelMemData{};
     IntelMemCache.Freq[10] = 1'295'000'000;
     IntelMemCache.Mode[10] = ModeAM;

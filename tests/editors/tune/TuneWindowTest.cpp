@@ -36,7 +36,6 @@ TEST(TuneLists, StartTabFollowsRequestRecordAndScanModes) {
 }
 
 TEST(TuneLists, LinesOfThePageChannelAndIntelligentLists) {
-    InitNameTables();
     EXPECT_EQ(TunePageItem(10, QStringLiteral("Fire")), QStringLiteral("    10      Fire                "));
     EXPECT_EQ(TuneChannelLine(3, MemoryChannel{}), QStringLiteral(" 3"));
     EXPECT_EQ(TuneChannelLine(12, MemoryChannel{162.55e6, ModeWFM, 1, QStringLiteral("Weather")}),

@@ -17,7 +17,7 @@ class TraceWindowTest : public ::testing::Test {
 protected:
     void TearDown() override {
         delete frmDebug::Loaded();
-        TestMode = false;
+        ResetSharedState();
     }
     static frmDebug* Open() {
         auto* window = new frmDebug;

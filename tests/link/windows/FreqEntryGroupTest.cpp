@@ -59,9 +59,8 @@ void Activate(QWidget& window) {
 class OneBox : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
-        TestMode = false;
+        ResetSharedState();
         box = new QLineEdit(&window);
         spin = new QScrollBar(Qt::Vertical, &window);
         step = new EntryComboBox(&window);
@@ -83,7 +82,7 @@ protected:
         group->ValidationMessages = true;
         Activate(window);
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { ResetSharedState(); }
     void connect(QPushButton* button, std::function<void()> f) {
         QObject::connect(button, &QPushButton::clicked, f);
     }
@@ -223,9 +222,8 @@ TEST_F(OneBox, StepListDropDownChecksSilently) {
 class TwoBoxes : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
-        TestMode = false;
+        ResetSharedState();
         for (int i = 0; i < 2; ++i) {
             boxes[i] = new QLineEdit(&window);
             spins[i] = new QScrollBar(Qt::Vertical, &window);

@@ -15,11 +15,10 @@ namespace {
 class FreqEntryListsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
-        TestMode = false;
+        ResetSharedState();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { ResetSharedState(); }
 };
 
 QStringList Items(const QComboBox& list) {

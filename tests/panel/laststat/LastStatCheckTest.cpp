@@ -1,5 +1,6 @@
 // Validation of the last-status record: each single bad field is refused, the edge values that
 // must pass do, the window is re-centred only when off the screen, and the scan-position defaults.
+#include "panel/PanelState.h"
 #include "panel/laststat/LastStatFile.h"
 #include "panel/rules/ScanPosition.h"
 
@@ -25,9 +26,8 @@ protected:
 
     void SetUp() override {
         AppPath = Home.path() + QLatin1Char('/');
-        InitNameTables();
         InitBandData();
-        TestMode = false;
+        panel::ResetSharedState();
         InitLastStat(Record);
         ASSERT_TRUE(CheckLastStatData(Record));
     }

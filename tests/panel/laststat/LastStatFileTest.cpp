@@ -5,6 +5,7 @@
 #include "link/Globals.h"
 #include "link/Tables.h"
 #include "link/windows/WindowServices.h"
+#include "panel/PanelState.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDir>
@@ -47,9 +48,8 @@ protected:
         AppPath = Home.path() + QLatin1Char('/');
         QDir(Home.path()).mkdir(QStringLiteral("Skip"));
         QDir(Home.path()).mkdir(QStringLiteral("Memory"));
-        InitNameTables();
         InitBandData();
-        TestMode = false;
+        panel::ResetSharedState();
         SetSystemMessageSink([this](const QString& text, MessageIcon icon) {
             EXPECT_EQ(icon, MessageIcon::Critical);
             Messages << text;
@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override {
         SetSystemMessageSink({});
-        LastStat = LastStatData{};
+        panel::ResetSharedState();
     }
     QByteArray FileBytes() const {
         QFile file(LastStatPath());

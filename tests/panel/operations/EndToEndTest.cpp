@@ -143,7 +143,7 @@ TEST_F(EndToEndTest, StatusLinesChangeTheMode) {
             while (CurPanelMode == ModeNoScanner)
                 CheckCommPortTick();
         }
-        CurPanelMode = c.before;
+        SetPanelMode(c.before);
         rx(1).QueueStatusLine(c.line);
         NextPoll();
         EXPECT_EQ(CurPanelMode, c.after);
@@ -230,7 +230,7 @@ TEST_F(EndToEndTest, FailureOutsideThePollClosesNoWindow) {
 TEST_F(EndToEndTest, PowerOffKeepsTheStopChannelAndWatchesDsr) {
     UsePorts({1});
     ASSERT_TRUE(Start());
-    CurPanelMode = ModeMemScanRun;
+    SetPanelMode(ModeMemScanRun);
     rx(1).scan = emulator::ScanKind::Memory;
     rx(1).channel = 9;
     ASSERT_TRUE(PushPower());
@@ -265,7 +265,7 @@ TEST_F(EndToEndTest, PowerOffKeepsTheStopChannelAndWatchesDsr) {
 TEST_F(EndToEndTest, FailedPowerOffIsReported) {
     UsePorts({1});
     ASSERT_TRUE(Start());
-    CurPanelMode = ModeDirectTune;
+    SetPanelMode(ModeDirectTune);
     rx(1).InjectReplyFault(emulator::ReplyFault::Wrong);
     EXPECT_FALSE(PushPower());
     EXPECT_EQ(CurPanelMode, ModeNoScanner);

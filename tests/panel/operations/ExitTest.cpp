@@ -108,7 +108,7 @@ TEST_F(ExitTest, PollHeldByTheTraceWindowEndsWhenThePollWasSwitchedOffMeanwhile)
         window.reset();
         CloseCommPort();
         messages.clear();
-        ResetState();
+        panel::ResetSharedState();
         emulator::ResetReceivers();
     }
 }

@@ -161,7 +161,7 @@ TEST_F(StartUpTest, ExitKeepsTheStopPositionOfAMemoryScan) {
     UsePorts({1});
     ASSERT_TRUE(Start());
     // The receiver stopped in a memory scan on channel 17.
-    CurPanelMode = ModeMemScanRun;
+    SetPanelMode(ModeMemScanRun);
     rx(1).scan = emulator::ScanKind::Memory;
     rx(1).channel = 17;
     window->move(300, 200);
@@ -177,7 +177,7 @@ TEST_F(StartUpTest, ExitKeepsTheStopPositionOfAMemoryScan) {
 TEST_F(StartUpTest, ExitKeepsTheStopFrequencyOfAProgramScan) {
     UsePorts({1});
     ASSERT_TRUE(Start());
-    CurPanelMode = ModePrgScanPause;
+    SetPanelMode(ModePrgScanPause);
     rx(1).scan = emulator::ScanKind::Program;
     rx(1).frequency = 145'500'000;
     rx(1).currentMode = 0;
@@ -233,7 +233,7 @@ TEST_F(StartUpTest, ExitInNoScannerModeSendsNothingButStoresTheRecord) {
 TEST_F(StartUpTest, FailedSwitchOffDoesNotStopTheExit) {
     UsePorts({1});
     ASSERT_TRUE(Start());
-    CurPanelMode = ModeDirectTune;
+    SetPanelMode(ModeDirectTune);
     rx(1).InjectReplyFault(emulator::ReplyFault::NoReply);
     QFile::remove(LastStatPath());
     window->close();

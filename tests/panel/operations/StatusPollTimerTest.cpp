@@ -53,7 +53,7 @@ TEST_F(StatusPollTimerTest, EachTickSetsTheTimerToWhatIsDueNext) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CurPanelMode = c.mode;
+        SetPanelMode(c.mode);
         NoData = c.noData;
         ResetStatusPollClocks();
         ScanAnimTime = -1;
@@ -70,7 +70,7 @@ TEST_F(StatusPollTimerTest, EachTickSetsTheTimerToWhatIsDueNext) {
 }
 
 TEST_F(StatusPollTimerTest, CollectionsStayATenthApartWhereTheClockMovesIn8msSteps) {
-    CurPanelMode = ModeDirectTune;
+    SetPanelMode(ModeDirectTune);
     // Late in one of the clock's 7.8 ms steps: on that clock alone the next collection would
     // come 94 ms later.
     clk::SetDayOffsetSeconds(70000.0039 - clk::SecondsSinceMidnight());

@@ -2,6 +2,7 @@
 // the wrap at the ends of the range and the blocked ranges.
 #include "link/Globals.h"
 #include "link/Tables.h"
+#include "panel/PanelState.h"
 #include "panel/rules/BandEdges.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,11 @@ namespace {
 class BandEdgesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
         InitBandEdgeTable();
-        TestMode = false;
+        panel::ResetSharedState();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { panel::ResetSharedState(); }
 };
 
 TEST_F(BandEdgesTest, EachRowEndsOneStepBeforeTheNextBand) {

@@ -2,6 +2,7 @@
 // the circular search for a receivable memory channel.
 #include "link/Globals.h"
 #include "link/Tables.h"
+#include "panel/PanelState.h"
 #include "panel/laststat/LastStatFile.h"
 #include "panel/rules/ScanPosition.h"
 #include "panel/rules/ScanSelection.h"
@@ -13,12 +14,11 @@ namespace {
 class ScanSelectionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitNameTables();
         InitBandData();
         record = LastStatData{};
-        TestMode = false;
+        panel::ResetSharedState();
     }
-    void TearDown() override { TestMode = false; }
+    void TearDown() override { panel::ResetSharedState(); }
     void Channel(int page, int ch, double hz) { record.Pages[page].Channels[ch].Freq = hz; }
     LastStatData record;
 };

@@ -314,7 +314,7 @@ TEST_F(DisplayLayout, PatternWaitsInNoScannerUntilAModeIsEntered) {
 }
 
 TEST_F(DisplayLayout, WindowStaysHiddenUntilTheFirstMainPicture) {
-    CurPanelMode = ModeDirectTune;
+    SetPanelMode(ModeDirectTune);
     InitControlsByMode(*f);
     EXPECT_FALSE(f->isVisible());
     DispMainPicture(*f);

@@ -145,7 +145,7 @@ protected:
 TEST_F(PanelModes, ControlsFollowTheTableInEveryMode) {
     for (int mode = 1; mode <= 13; ++mode) {
         SCOPED_TRACE(testing::Message() << "mode " << mode);
-        CurPanelMode = static_cast<PanelMode>(mode);
+        SetPanelMode(static_cast<PanelMode>(mode));
         InitControlsByMode(*f);
         const std::pair<int, bool> checks[] = {
             {RowOperationsTune, f->CmnuOperationsTune->menuAction()->isEnabled()},

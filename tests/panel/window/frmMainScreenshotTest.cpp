@@ -78,7 +78,7 @@ TEST_F(Screenshots, EveryModeAndPattern) {
                 PriorityDisplay = variant == 2;
                 LastStat.Pattern = static_cast<I2>(pattern);
                 LastStat.PauseTime = static_cast<I2>(m % 2);
-                CurPanelMode = static_cast<PanelMode>(m);
+                SetPanelMode(static_cast<PanelMode>(m));
                 WriteCaptions(static_cast<PanelMode>(m));
                 Enter(static_cast<PanelMode>(m));
                 if (IsScanPauseMode(m)) WriteCaptions(static_cast<PanelMode>(m));

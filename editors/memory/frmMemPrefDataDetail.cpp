@@ -98,9 +98,20 @@ frmMemPrefDataDetail::frmMemPrefDataDetail(int selectedSlot, const QString& page
     setTabOrder(CcmdCancel, CcmdHelp);
 
     // Its 50 ms timer is the window's close-up timer for the mode list.
+    // What the user did to the frequency, seen before the group's own handlers run.
+    connect(CtxtFrequency, &QLineEdit::textEdited, this, [this] { frequencyTyped_ = true; });
+    connect(CcboStep, &QComboBox::activated, this, [this] { stepPicked_ = true; });
     entry_ = new FreqEntryGroup(this, {CtxtFrequency, CvsbSpin, CcboStep, CcboMode, CcmdCancel}, true);
     // The check skipped on the way to Cancel runs at the release only after a press seen since filling.
-    entry_->CheckOnCancelRelease = [this] { return CancelPressed; };
+    entry_->CheckOnCancelRelease = [this] { return CancelPressed && !KeepsStoredFrequency(); };
+    // A stored frequency the user has not touched is not snapped to the list's "Default" step: the
+    // checks that snap it wait until the user types, spins or picks a step.
+    entry_->CheckOnLeave = [this] { return !KeepsStoredFrequency(); };
+    auto dropDown = CcboStep->DropDown;
+    CcboStep->DropDown = [this, dropDown] {
+        if (!KeepsStoredFrequency() && dropDown)
+            dropDown();
+    };
 
     platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Hourglass);
     platform::forms::CentreOverActiveWindow(this);
@@ -134,6 +145,10 @@ void frmMemPrefDataDetail::InitDetail() {
     setWindowTitle(QStringLiteral("Page") + QString::number(CurMemPageNo) + QString(5, QLatin1Char(' ')) +
                    pageTitleText_);
     g.ResetSpin(CvsbSpin);
+    storedFreq_ = 0;
+    storedFreqText_.clear();
+    frequencyTyped_ = false;
+    stepPicked_ = false;
     for (QComboBox* list : {CcboDataNo, static_cast<QComboBox*>(CcboStep), CcboMode, CcboDelayOnOff})
         SetComboExtendedUI(list);
 
@@ -157,7 +172,9 @@ void frmMemPrefDataDetail::InitDetail() {
                             selectedSlot_ <= ChannelsPerPage;
     if (programmed) {
         const MemoryChannel& ch = EditPage.Channels[selectedSlot_];
-        CtxtFrequency->setText(FormatMHz(ch.Freq));
+        storedFreq_ = ch.Freq;
+        storedFreqText_ = FormatMHz(ch.Freq);
+        CtxtFrequency->setText(storedFreqText_);
         FillModeCombo(CcboMode, ch.Mode, true);
         FillStepCombo(CcboStep, CcboMode, CtxtFrequency->text(), true);
         CtxtFrequencyTitle->setText(TitleFromBox(ch.Title));
@@ -173,8 +190,13 @@ void frmMemPrefDataDetail::InitDetail() {
     g.ValidationGuard = false;
 }
 
+bool frmMemPrefDataDetail::KeepsStoredFrequency() const {
+    return storedFreq_ != 0 && !frequencyTyped_ && !stepPicked_ && CtxtFrequency->text().trimmed() == storedFreqText_;
+}
+
 void frmMemPrefDataDetail::OkClick() {
-    if (!entry_->ValidateFrequency())
+    const bool keep = KeepsStoredFrequency();
+    if (!keep && !entry_->ValidateFrequency())
         return;
     if (CtxtFrequency->text().isEmpty()) {
         CtxtFrequency->setFocus();
@@ -185,7 +207,7 @@ void frmMemPrefDataDetail::OkClick() {
     if (slot < 1 || slot > ChannelsPerPage)
         return;
     MemoryChannel& ch = EditPage.Channels[slot];
-    ch.Freq = MHzToHz(CtxtFrequency->text());
+    ch.Freq = keep ? storedFreq_ : MHzToHz(CtxtFrequency->text());
     ch.Mode = GetComboMode(CcboMode, ch.Freq);
     ch.Delay = CcboDelayOnOff->currentIndex() == 0 ? 1 : 0;
     ch.Title = TitleFromBox(CtxtFrequencyTitle->text());

@@ -49,8 +49,15 @@ protected:
 private:
     void InitDetail();
     void OkClick();
+    // A programmed channel's frequency still as stored: the box shows it, untyped, and no step was
+    // picked. OK then writes it back unsnapped.
+    bool KeepsStoredFrequency() const;
 
     FreqEntryGroup* entry_ = nullptr;
     int selectedSlot_;
     QString pageTitleText_;
+    double storedFreq_ = 0; // Hz, 0 unless a programmed channel is edited
+    QString storedFreqText_;
+    bool frequencyTyped_ = false;
+    bool stepPicked_ = false;
 };

@@ -1,5 +1,5 @@
-// The memory channel window: its three editing cases, the snapping to the default step on OK, the
-// mode taken from the band plan, the title and delay, and what Cancel and Esc leave.
+// The memory channel window: its three editing cases, the snapping of what the user changed to the
+// step on OK, the mode taken from the band plan, the title and delay, and what Cancel and Esc leave.
 #include "tests/editors/MemEditBench.h"
 
 #include "editors/memory/frmMemPrefDataDetail.h"
@@ -9,6 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <functional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -75,7 +79,7 @@ TEST_F(ChannelWindow, EditOfAnEmptySlotShowsOnlyThatSlot) {
     EXPECT_EQ(WrittenChannelNo, 0);
 }
 
-TEST_F(ChannelWindow, EditOfAProgrammedChannelSnapsToTheBandStepOnOk) {
+TEST_F(ChannelWindow, EditOfAProgrammedChannelShowsItAndOkKeepsWhatWasNotTouched) {
     EditPage.Channels[4] = Ch(145.0125, ModeAM, 0, "Repeater");
     Open(EditProgrammed, 4);
     EXPECT_EQ(window->CtxtFrequency->text(), QStringLiteral("145.0125"));
@@ -83,12 +87,75 @@ TEST_F(ChannelWindow, EditOfAProgrammedChannelSnapsToTheBandStepOnOk) {
     EXPECT_EQ(window->CcboStep->currentText(), QStringLiteral("Default"));
     EXPECT_EQ(window->CtxtFrequencyTitle->text(), QStringLiteral("Repeater"));
     EXPECT_EQ(window->CcboDelayOnOff->currentText(), QStringLiteral("Off"));
+    window->CtxtFrequencyTitle->setText(QStringLiteral("Repeater 2"));
     window->CcmdOk->click();
     EXPECT_EQ(WrittenChannelNo, 4);
-    EXPECT_EQ(EditPage.Channels[4].Freq, 145'010'000.0); // band 137-148 MHz, 5 kHz
+    // Off the 5 kHz raster of the band's "Default" step, and still where it was.
+    EXPECT_EQ(EditPage.Channels[4].Freq, 145'012'500.0);
     EXPECT_EQ(EditPage.Channels[4].Mode, ModeAM);
     EXPECT_EQ(EditPage.Channels[4].Delay, 0);
+    EXPECT_EQ(EditPage.Channels[4].Title, QStringLiteral("Repeater 2"));
 }
+
+// What the user does before OK on a channel at 145.0125 MHz (band 137-148 MHz, default step
+// 5 kHz): passing through the box or looking at the step list keeps it; typing it or picking a
+// step snaps it as every typed frequency is snapped.
+struct UntouchedCase {
+    const char* name;
+    std::function<void(frmMemPrefDataDetail&)> act;
+    double storedHz;
+};
+void PrintTo(const UntouchedCase& c, std::ostream* os) { *os << c.name; }
+
+class ChannelWindowOk : public ChannelWindow, public ::testing::WithParamInterface<UntouchedCase> {};
+
+TEST_P(ChannelWindowOk, SnapsOnlyWhatTheUserChanged) {
+    EditPage.Channels[6] = Ch(145.0125);
+    Open(EditProgrammed, 6);
+    GetParam().act(*window);
+    Settle();
+    EXPECT_TRUE(window->isVisible());
+    window->CcmdOk->click();
+    EXPECT_EQ(WrittenChannelNo, 6);
+    EXPECT_EQ(EditPage.Channels[6].Freq, GetParam().storedHz);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ChannelWindowOk,
+    ::testing::Values(
+        UntouchedCase{"Nothing", [](frmMemPrefDataDetail&) {}, 145'012'500.0},
+        UntouchedCase{"LeaveTheBox",
+                      [](frmMemPrefDataDetail& w) {
+                          QTest::keyClick(w.CtxtFrequency, Qt::Key_Tab);
+                          EXPECT_FALSE(w.CtxtFrequency->hasFocus());
+                          EXPECT_EQ(w.CtxtFrequency->text(), QStringLiteral("145.0125"));
+                      },
+                      145'012'500.0},
+        UntouchedCase{"DropTheStepList",
+                      [](frmMemPrefDataDetail& w) {
+                          w.CcboStep->DropDown();
+                          EXPECT_EQ(w.CtxtFrequency->text(), QStringLiteral("145.0125"));
+                      },
+                      145'012'500.0},
+        UntouchedCase{"TypeTheSameFrequency",
+                      [](frmMemPrefDataDetail& w) {
+                          w.CtxtFrequency->selectAll();
+                          QTest::keyClicks(w.CtxtFrequency, QStringLiteral("145.0125"));
+                      },
+                      145'010'000.0},
+        UntouchedCase{"PickTheStepShown",
+                      [](frmMemPrefDataDetail& w) {
+                          const int five = w.CcboStep->findText(QStringLiteral("5"));
+                          w.CcboStep->setCurrentIndex(five);
+                          emit w.CcboStep->activated(five);
+                          EXPECT_EQ(w.CtxtFrequency->text(), QStringLiteral("145.0100"));
+                      },
+                      145'010'000.0},
+        UntouchedCase{"SpinUp",
+                      [](frmMemPrefDataDetail& w) { QTest::keyClick(w.CtxtFrequency, Qt::Key_Up); },
+                      145'015'000.0}),
+    [](const ::testing::TestParamInfo<UntouchedCase>& p) { return std::string(p.param.name); });
 
 TEST_F(ChannelWindow, AChosenStepSnapsBeforeStoring) {
     EditPage.Channels[1] = Ch(145.0137);

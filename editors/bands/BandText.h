@@ -15,6 +15,8 @@ QString ModeNameText(int mode);
 // A band's row line before it becomes label text: edges in the stored order, mode, step and the
 // title in its 20 characters.
 QString BandRowLine(const ProgramBand& band);
+// The character at which each field of a row line begins.
+enum BandRowColumn { BandRowModeColumn = 22, BandRowStepColumn = 27, BandRowTitleColumn = 32 };
 
 // "AW20L" lower "U" upper "M" mode "S" step index: the band goes out lowest edge first.
 QString PresetBandCommand(double lo, double hi, int mode, int stepIndex);

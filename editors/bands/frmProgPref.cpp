@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,13 +38,21 @@ constexpr int NumberWidth = 480;
 constexpr int TitleWidth = 5685;
 constexpr int RowHeight = 270;
 
-QLabel* Heading(QWidget* page, const QString& text, int leftTwips, int topPx) {
+QLabel* Heading(QWidget* page, const QString& text, int leftPx, int topPx) {
     auto* l = new QLabel(text, page);
     l->setFont(platform::forms::ProgramFont(QStringLiteral("Arial"), 8.25));
     l->setTextFormat(Qt::PlainText);
     l->adjustSize();
-    l->move(TwipsToPixels(leftTwips), topPx);
+    l->move(leftPx, topPx);
     return l;
+}
+
+// Where the character at column of a title panel's caption begins, in the panel's parent. A framed
+// label indents its text by half an "x" of its font.
+int TitleColumnX(const QLabel* title, int column) {
+    const QFontMetrics fm(title->font());
+    return title->x() + title->frameWidth() + fm.horizontalAdvance(QLatin1Char('x')) / 2 +
+           fm.horizontalAdvance(QString(column, QChar(0xA0)));
 }
 
 } // namespace
@@ -121,11 +130,6 @@ void frmProgPref::BuildTab(QWidget* page, int first) {
     // The page starts below the tab strip; the designed tops count from the control's top.
     const int stripPx = CsstTab->tabBar()->sizeHint().height();
     const int top0 = TwipsToPixels(FirstRowTop) - stripPx;
-    Heading(page, QStringLiteral("Band No."), NumberLeft, top0 - 28);
-    Heading(page, QStringLiteral("Frequency Coverage(MHz)"), TitleLeft + 300, top0 - 28);
-    Heading(page, QStringLiteral(" Mode"), TitleLeft + 2950, top0 - 28);
-    Heading(page, QStringLiteral("Step (kHz)"), TitleLeft + 3550, top0 - 28);
-    Heading(page, QStringLiteral("       Title"), TitleLeft + 4150, top0 - 28);
     auto* rule = new QFrame(page);
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     rule->setGeometry(TwipsToPixels(NumberLeft), top0 - 10, TwipsToPixels(TitleLeft + TitleWidth - NumberLeft), 2);
@@ -142,6 +146,16 @@ void frmProgPref::BuildTab(QWidget* page, int first) {
         CsspTitle[static_cast<std::size_t>(band)] = w.Title;
         ClblShadow[static_cast<std::size_t>(band)] = w.Shadow;
     }
+
+    // The mode, step and title headings start where their fields start in the fixed-pitch rows
+    // below them; the edges' heading is as wide as its field and clears "Band No.".
+    const QLabel* title = CsspTitle[static_cast<std::size_t>(first)];
+    const int top = top0 - 28;
+    Heading(page, QStringLiteral("Band No."), TwipsToPixels(NumberLeft), top);
+    Heading(page, QStringLiteral("Frequency Coverage(MHz)"), TwipsToPixels(TitleLeft + 300), top);
+    Heading(page, QStringLiteral(" Mode"), TitleColumnX(title, BandRowModeColumn), top);
+    Heading(page, QStringLiteral("Step (kHz)"), TitleColumnX(title, BandRowStepColumn), top);
+    Heading(page, QStringLiteral("       Title"), TitleColumnX(title, BandRowTitleColumn), top);
 }
 
 void frmProgPref::RefreshBandRows() {

@@ -173,7 +173,12 @@ frmReference::frmReference(MemoryPage& page, QWidget* parent) : QDialog(parent),
         setTabOrder(order[i], order[i + 1]);
 
     platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Hourglass);
-    platform::forms::CentreOverActiveWindow(this);
+    // Right after the file dialog has closed no window of the program is active yet: the window
+    // that opened this one is the one to stand over.
+    if (QWidget* opener = parent != nullptr ? parent->window() : nullptr)
+        move(platform::forms::CentredPosition(opener->frameGeometry(), platform::forms::OuterSize(this)));
+    else
+        platform::forms::CentreOverActiveWindow(this);
     InitReferenceGrid();
     RefreshReferenceRows();
 }

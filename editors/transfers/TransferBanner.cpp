@@ -1,6 +1,7 @@
 // The transfer banner window.
 #include "editors/transfers/TransferBanner.h"
 
+#include "editors/OnScreen.h"
 #include "link/SharedServices.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
@@ -14,6 +15,12 @@
 #include <QTimer>
 
 namespace forms = platform::forms;
+
+namespace {
+// A banner that the window system does not expose by then (on a hidden desktop, say) still runs
+// its job.
+constexpr int ExposeWaitLimitMs = 2000;
+} // namespace
 
 TransferBanner::TransferBanner(const QString& objectName, const QString& word, std::function<void()> job,
                                QWidget* parent)
@@ -63,10 +70,12 @@ void TransferBanner::FormActivate() {
     if (!firstActivation_ || !isVisible())
         return;
     firstActivation_ = false;
-    repaint();
+    WaitUntilOnScreen(this, ExposeWaitLimitMs);
+    PaintOnScreenNow(this);
     forms::SetScreenPointer(forms::ScreenPointer::Hourglass);
     if (job_)
         job_();
+    jobDone_ = true;
     forms::SetScreenPointer(forms::ScreenPointer::Default);
     SuspendMainTimers();
     timersSuspended_ = true;
@@ -83,7 +92,7 @@ void TransferBanner::Unload() {
 
 // The banner has no close box; it ends only through its timer.
 void TransferBanner::closeEvent(QCloseEvent* event) {
-    if (CtmrPassEvents->isActive() || firstActivation_)
+    if (CtmrPassEvents->isActive() || !jobDone_)
         event->ignore();
     else
         QDialog::closeEvent(event);

@@ -1,5 +1,6 @@
 // The banner window of a transfer: shows its word while the job runs inside the first activation,
-// then pauses the main window's timers and unloads itself 50 ms later, restoring them.
+// then pauses the main window's timers and unloads itself 50 ms later, restoring them. The job
+// holds the thread until it ends, so it starts only once the banner is on the screen.
 #pragma once
 
 #include <QDialog>
@@ -22,7 +23,8 @@ public:
     QFrame* RuleWhite = nullptr; // ClinPage(1)
     QTimer* CtmrPassEvents = nullptr;
 
-    // The activation handler; later activations (after a failure's message box) do nothing.
+    // The activation handler: waits until the window system shows the banner, paints it and runs
+    // the job. Later activations (after a failure's message box) do nothing.
     void FormActivate();
 
 protected:
@@ -36,5 +38,6 @@ private:
 
     std::function<void()> job_;
     bool firstActivation_ = true;
+    bool jobDone_ = false;
     bool timersSuspended_ = false;
 };

@@ -1,0 +1,17 @@
+// Windows that do a long job on the program's one thread show before it: under a window manager a
+// newly shown window is exposed some time after show(), and until then nothing it paints reaches
+// the screen, which keeps the pixels of whatever stood there before.
+#pragma once
+
+class QWidget;
+
+// Whether the window system has mapped and exposed the window, so that its paint reaches the screen.
+bool IsOnScreen(const QWidget* window);
+
+// Runs the event loop until the window system has exposed the shown window (which paints it), for
+// at most limitMs; returns whether it is on the screen.
+bool WaitUntilOnScreen(QWidget* window, int limitMs);
+
+// Paints the window at once and hands the paint to the window system, waiting until the display
+// has it, so that the window shows while the caller goes on to hold the thread.
+void PaintOnScreenNow(QWidget* window);

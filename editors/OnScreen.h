@@ -5,6 +5,9 @@
 
 class QWidget;
 
+// How long a window waits to be exposed before its job runs anyway (on a hidden desktop, say).
+inline constexpr int OnScreenWaitLimitMs = 2000;
+
 // Whether the window system has mapped and exposed the window, so that its paint reaches the screen.
 bool IsOnScreen(const QWidget* window);
 

@@ -16,11 +16,6 @@
 
 namespace forms = platform::forms;
 
-namespace {
-// A banner that the window system does not expose by then (on a hidden desktop, say) still runs
-// its job.
-constexpr int ExposeWaitLimitMs = 2000;
-} // namespace
 
 TransferBanner::TransferBanner(const QString& objectName, const QString& word, std::function<void()> job,
                                QWidget* parent)
@@ -70,7 +65,7 @@ void TransferBanner::FormActivate() {
     if (!firstActivation_ || !isVisible())
         return;
     firstActivation_ = false;
-    WaitUntilOnScreen(this, ExposeWaitLimitMs);
+    WaitUntilOnScreen(this, OnScreenWaitLimitMs);
     PaintOnScreenNow(this);
     forms::SetScreenPointer(forms::ScreenPointer::Hourglass);
     if (job_)

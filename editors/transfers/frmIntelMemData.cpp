@@ -1,6 +1,7 @@
 // The intelligent memory window.
 #include "editors/transfers/frmIntelMemData.h"
 
+#include "editors/OnScreen.h"
 #include "editors/printing/PrinterDevice.h"
 #include "editors/printing/frmPrinting.h"
 #include "editors/transfers/IntelMemLines.h"
@@ -91,8 +92,11 @@ void frmIntelMemData::FormActivate() {
     if (!firstActivation_ || !isVisible())
         return;
     firstActivation_ = false;
-    repaint();
-    ShowIntelMemData();
+    // The read holds the thread: the window is on the screen first.
+    WaitUntilOnScreen(this, OnScreenWaitLimitMs);
+    PaintOnScreenNow(this);
+    if (isVisible()) // not closed while it waited
+        ShowIntelMemData();
     platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Default);
 }
 

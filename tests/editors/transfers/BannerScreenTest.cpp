@@ -1,5 +1,6 @@
-// The export, import and printing banners as the screen shows them while their job holds the
-// program's thread: their own label, not the pixels of what stood there before. The screen is read
+// The export, import and printing banners and the intelligent memory window as the screen shows
+// them while their job holds the program's thread: their own look, not the pixels of what stood
+// there before. The screen is read
 // from a thread of the test on an X connection of its own, while the job waits for a receiver that
 // does not answer yet, or for a printer output that nobody reads yet.
 #include "tests/editors/MemoryBench.h"
@@ -9,6 +10,7 @@
 #include "editors/skip/SkipWork.h"
 #include "editors/transfers/TransferBanner.h"
 #include "editors/transfers/TransferJobs.h"
+#include "editors/transfers/frmIntelMemData.h"
 #include "editors/transfers/frmReceiving.h"
 #include "editors/transfers/frmSending.h"
 #include "emulator/EmulatorPort.h"
@@ -94,14 +96,24 @@ int Differing(const QImage& seen, const QImage& expected) {
     return n;
 }
 
-// Where the banner's label stands and how it looks drawn on the banner, taken on the program's
-// thread whenever the banner shows, moves or is exposed; read by the screen thread.
+// Where the watched part of a window stands and how it looks drawn on its window, taken on the
+// program's thread whenever the window shows, moves or is exposed; read by the screen thread.
 class BannerWatch : public QObject {
 public:
-    BannerWatch() { qApp->installEventFilter(this); }
+    // The part to watch of a top-level window, or null for a window not watched.
+    using PartOf = std::function<QWidget*(QWidget* window)>;
+    // By default the label of a transfer or printing banner.
+    BannerWatch()
+        : partOf_([](QWidget* w) -> QWidget* {
+              auto* banner = qobject_cast<TransferBanner*>(w);
+              return banner != nullptr ? banner->Label : nullptr;
+          }) {
+        qApp->installEventFilter(this);
+    }
     ~BannerWatch() override { qApp->removeEventFilter(this); }
+    void Watch(PartOf partOf) { partOf_ = std::move(partOf); }
 
-    std::pair<QRect, QImage> Label() {
+    std::pair<QRect, QImage> Part() {
         const std::lock_guard<std::mutex> lock(mutex_);
         return {rect_, expected_};
     }
@@ -109,30 +121,35 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type t = event->type();
-        if (auto* banner = qobject_cast<TransferBanner*>(watched)) {
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) {
             if (t == QEvent::Show || t == QEvent::Move || t == QEvent::Resize)
-                Publish(banner, t == QEvent::Show);
+                Publish(w, t == QEvent::Show);
         } else if (auto* window = qobject_cast<QWindow*>(watched); window && t == QEvent::Expose) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* shown = qobject_cast<TransferBanner*>(w); shown && shown->windowHandle() == window)
-                    Publish(shown, false);
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowHandle() == window)
+                    Publish(top, false);
         }
         return false;
     }
 
 private:
-    void Publish(TransferBanner* banner, bool look) {
-        QLabel* label = banner->Label;
-        const QRect rect(label->mapToGlobal(QPoint(0, 0)), label->size());
+    void Publish(QWidget* window, bool look) {
+        QWidget* part = partOf_(window);
+        if (part == nullptr)
+            return;
+        const QRect rect(part->mapToGlobal(QPoint(0, 0)), part->size());
         QImage expected;
         if (look)
-            expected = banner->grab(label->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+            expected = window->grab(QRect(part->mapTo(window, QPoint(0, 0)), part->size()))
+                           .toImage()
+                           .convertToFormat(QImage::Format_RGB32);
         const std::lock_guard<std::mutex> lock(mutex_);
         rect_ = rect;
         if (look)
             expected_ = expected;
     }
 
+    PartOf partOf_;
     std::mutex mutex_;
     QRect rect_;
     QImage expected_;
@@ -146,13 +163,13 @@ struct Look {
     QImage seen;
 };
 
-// Reads the label's place from the screen until it shows the label, or until the limit.
+// Reads the watched part's place from the screen until it shows the part, or until the limit.
 Look ReadLabel(BannerWatch& watch, const std::string& when) {
     RootPixels root;
     Look look{when};
     const auto end = Clock::now() + ReadLimit;
     for (;;) {
-        const auto [rect, expected] = watch.Label();
+        const auto [rect, expected] = watch.Part();
         if (!rect.isEmpty() && !expected.isNull()) {
             look.seen = root.Grab(rect);
             look.differing = Differing(look.seen, expected);
@@ -250,7 +267,7 @@ protected:
         ASSERT_EQ(looks.size(), count) << "the job was not held where expected";
         for (const Look& look : looks) {
             screen::Keep(look.seen, ("banner " + look.when).c_str());
-            EXPECT_TRUE(look.shown) << look.when << ": " << look.differing << " pixels are not the label's";
+            EXPECT_TRUE(look.shown) << look.when << ": " << look.differing << " pixels are not the window's";
         }
     }
 
@@ -334,6 +351,19 @@ TEST_F(BannerOnScreen, PrintingShowsWhileThePrinterTakesNothing) {
     reader.join();
     close(in);
     EXPECT_GT(taken, pipeSize);
+    ExpectShown(1);
+}
+
+TEST_F(BannerOnScreen, IntelligentMemoryShowsWhileTheReceiverDoesNotAnswer) {
+    screen::RequireXServer();
+    StartPanel();
+    ShowGround();
+    rx(1).InjectReplyFault(emulator::ReplyFault::NoReply);
+    HoldAfter({"AR40"});
+    watch.Watch([](QWidget* w) { return qobject_cast<frmIntelMemData*>(w) != nullptr ? w : nullptr; });
+    frmIntelMemData window;
+    window.exec();
+    EXPECT_EQ(messages.size(), 1u) << "the link failure report";
     ExpectShown(1);
 }
 

@@ -97,10 +97,10 @@ frmMemPrefDataDetail::frmMemPrefDataDetail(int selectedSlot, const QString& page
     setTabOrder(CcmdOk, CcmdCancel);
     setTabOrder(CcmdCancel, CcmdHelp);
 
-    // Its 50 ms timer is the window's close-up timer for the mode list.
     // What the user did to the frequency, seen before the group's own handlers run.
     connect(CtxtFrequency, &QLineEdit::textEdited, this, [this] { frequencyTyped_ = true; });
     connect(CcboStep, &QComboBox::activated, this, [this] { stepPicked_ = true; });
+    // Its 50 ms timer is the window's close-up timer for the mode list.
     entry_ = new FreqEntryGroup(this, {CtxtFrequency, CvsbSpin, CcboStep, CcboMode, CcmdCancel}, true);
     // The check skipped on the way to Cancel runs at the release only after a press seen since filling.
     entry_->CheckOnCancelRelease = [this] { return CancelPressed && !KeepsStoredFrequency(); };
@@ -191,7 +191,8 @@ void frmMemPrefDataDetail::InitDetail() {
 }
 
 bool frmMemPrefDataDetail::KeepsStoredFrequency() const {
-    return storedFreq_ != 0 && !frequencyTyped_ && !stepPicked_ && CtxtFrequency->text().trimmed() == storedFreqText_;
+    return storedFreq_ != 0 && !frequencyTyped_ && !stepPicked_ &&
+           CtxtFrequency->text().trimmed() == storedFreqText_;
 }
 
 void frmMemPrefDataDetail::OkClick() {

@@ -16,7 +16,6 @@
 
 namespace forms = platform::forms;
 
-
 TransferBanner::TransferBanner(const QString& objectName, const QString& word, std::function<void()> job,
                                QWidget* parent)
     : QDialog(parent), job_(std::move(job)) {

@@ -90,7 +90,8 @@ protected:
         // Every field as wide as it can be, so each column shows from its first character.
         for (int b = 1; b <= ProgramBandCount; ++b)
             LastStat.Bands[static_cast<std::size_t>(b)] =
-                ProgramBand{1234'567'800.0, 1299'999'900.0, 2, ModeWFM, QStringLiteral("WWWWWWWWWWWWWWWWWWWW")};
+                ProgramBand{1234'567'800.0, 1299'999'900.0, 2, ModeWFM,
+                            QStringLiteral("WWWWWWWWWWWWWWWWWWWW")};
     }
     void TearDown() override { editors::ResetSharedState(); }
 };
@@ -140,6 +141,8 @@ TEST_P(ProgPrefHeadings, StandOverTheirColumns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, ProgPrefHeadings, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& p) { return p.param == 0 ? "First" : "Second"; });
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return p.param == 0 ? "First" : "Second";
+                         });
 
 } // namespace

@@ -1,5 +1,6 @@
-// The memory channel window: its three editing cases, the snapping of what the user changed to the
-// step on OK, the mode taken from the band plan, the title and delay, and what Cancel and Esc leave.
+// The memory channel window: its three editing cases, the snapping of what the user changed to
+// the step on OK, the mode taken from the band plan, the title and delay, and what Cancel and Esc
+// leave.
 #include "tests/editors/MemEditBench.h"
 
 #include "editors/memory/frmMemPrefDataDetail.h"
@@ -107,7 +108,8 @@ struct UntouchedCase {
 };
 void PrintTo(const UntouchedCase& c, std::ostream* os) { *os << c.name; }
 
-class ChannelWindowOk : public ChannelWindow, public ::testing::WithParamInterface<UntouchedCase> {};
+class ChannelWindowOk : public ChannelWindow,
+                        public ::testing::WithParamInterface<UntouchedCase> {};
 
 TEST_P(ChannelWindowOk, SnapsOnlyWhatTheUserChanged) {
     EditPage.Channels[6] = Ch(145.0125);

@@ -69,7 +69,8 @@ public:
             image = QImage(r.size(), QImage::Format_RGB32);
             const std::uint8_t* data = xcb_get_image_data(reply);
             for (int y = 0; y < r.height(); ++y)
-                std::memcpy(image.scanLine(y), data + y * r.width() * 4, static_cast<std::size_t>(r.width()) * 4);
+                std::memcpy(image.scanLine(y), data + y * r.width() * 4,
+                            static_cast<std::size_t>(r.width()) * 4);
         }
         std::free(reply);
         return image;
@@ -186,8 +187,8 @@ Look ReadLabel(BannerWatch& watch, const std::string& when) {
 // out, for as long as the screen thread reads the banner.
 class HoldingPort : public emulator::EmulatorPort {
 public:
-    HoldingPort(std::shared_ptr<emulator::Receiver> receiver, std::function<void(const std::string&)>& written,
-                std::function<void()>& waiting)
+    HoldingPort(std::shared_ptr<emulator::Receiver> receiver,
+                std::function<void(const std::string&)>& written, std::function<void()>& waiting)
         : EmulatorPort(std::move(receiver)), written_(written), waiting_(waiting) {}
     long Write(const char* data, std::size_t size) override {
         if (written_)
@@ -218,9 +219,10 @@ protected:
         platform::serial::SetEmulatorFactory([this](const std::string& portName) {
             emulator::Receiver& rx = emulator::ReceiverOn(portName);
             std::unique_ptr<platform::serial::Device> port;
+            // Not owned: the emulator keeps its receivers until the fixture resets them.
+            std::shared_ptr<emulator::Receiver> shared(std::shared_ptr<int>(), &rx);
             if (!rx.Attached())
-                port = std::make_unique<HoldingPort>(std::shared_ptr<emulator::Receiver>(std::shared_ptr<int>(), &rx),
-                                                     written, waiting);
+                port = std::make_unique<HoldingPort>(shared, written, waiting);
             return port;
         });
     }

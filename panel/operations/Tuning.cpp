@@ -21,8 +21,6 @@
 
 #include <algorithm>
 
-I2 IntelTuneNo = 0;
-
 namespace {
 
 // TunePage when DoMemoryTune was last entered: the list row to move away from.

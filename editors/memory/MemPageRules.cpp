@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int TitleLength = 20;
-
 const char* const ModeTexts[] = {"NFM", "WFM", "AM"};
 const char* const DelayTexts[] = {"Off", "On"};
 

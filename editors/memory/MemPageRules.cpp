@@ -2,7 +2,7 @@
 #include "editors/memory/MemPageRules.h"
 
 #include "link/FreqRules.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 
 #include <utility>
 

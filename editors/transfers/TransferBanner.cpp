@@ -1,7 +1,7 @@
 // The transfer banner window.
 #include "editors/transfers/TransferBanner.h"
 
-#include "link/SharedServices.h"
+#include "link/MainTimers.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/RuleLine.h"

@@ -2,10 +2,9 @@
 #include "panel/laststat/LastStatFile.h"
 
 #include "link/Debug.h"
+#include "link/Files.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SafeFileWrite.h"
-#include "link/SharedServices.h"
 #include "link/windows/WindowServices.h"
 #include "panel/rules/ScanPosition.h"
 #include "panel/rules/WindowPosition.h"

@@ -3,7 +3,6 @@
 
 #include "link/Debug.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
 #include "panel/operations/ModeRefresh.h"
 #include "panel/window/PanelTimers.h"
 #include "panel/window/frmMain.h"

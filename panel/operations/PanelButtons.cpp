@@ -1,11 +1,11 @@
 // Press, move, release and auto-repeat of the front-panel buttons.
 #include "panel/operations/PanelButtons.h"
 
+#include "link/Clocks.h"
 #include "link/Debug.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
 #include "link/PanelHooks.h"
-#include "link/SharedServices.h"
 #include "panel/operations/Power.h"
 #include "panel/operations/Priority.h"
 #include "panel/operations/ScanControl.h"

@@ -1,10 +1,10 @@
 // The Power button, and the switch-off that keeps where the receiver stopped.
 #include "panel/operations/Power.h"
 
+#include "link/Clocks.h"
 #include "link/Globals.h"
 #include "link/Parsers.h"
 #include "link/Session.h"
-#include "link/SharedServices.h"
 #include "panel/operations/ConnectionModes.h"
 #include "panel/operations/OperationSteps.h"
 #include "panel/operations/ScannerOnMode.h"

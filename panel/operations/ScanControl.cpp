@@ -6,7 +6,7 @@
 #include "link/Globals.h"
 #include "link/LinkErrors.h"
 #include "link/Parsers.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 #include "link/windows/MsgDialog.h"
 #include "panel/PanelState.h"
 #include "panel/operations/ModeRefresh.h"

@@ -2,7 +2,7 @@
 // its number in parentheses, in the numbering the receiver's software used.
 #pragma once
 
-#include "link/SafeFileWrite.h"
+#include "link/Files.h"
 
 #include <QByteArray>
 #include <QFileDevice>

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr double LowestFreq = 25'000'000.0;
-constexpr double HighestFreq = 1'300'000'000.0;
-
 struct FreqRange {
     double Lower;
     double Upper;

@@ -7,6 +7,10 @@
 #include <QString>
 #include <array>
 
+// The receiver's whole range, Hz.
+inline constexpr double LowestFreq = 25'000'000.0;
+inline constexpr double HighestFreq = 1'300'000'000.0;
+
 // Range and receivability.
 bool IsBlockedFreq(double freq);
 bool IsBlockedFreq(double freq, double freq2); // a band's two edges: blocked when either edge is

@@ -1,6 +1,7 @@
 // Command sessions and status collections over the port layer, with their trace lines.
 #include "link/Session.h"
 
+#include "link/Clocks.h"
 #include "link/CommPort.h"
 #include "link/Debug.h"
 #include "link/FreqRules.h"
@@ -11,7 +12,6 @@
 #include "link/Parsers.h"
 #include "link/Protocol.h"
 #include "link/SessionClock.h"
-#include "link/SharedServices.h"
 
 #include <algorithm>
 

@@ -39,8 +39,6 @@ constexpr std::array<BandRow, ProgramBandCount> BandRows{{
     {"Amateur_band3", 420, 450, 0, ModeNFM},
 }};
 
-constexpr int TitleLength = 20;
-
 } // namespace
 
 void SetDefaultBand(int n, double lower, double upper, I2 stepIndex, I2 mode, const QString& title) {

@@ -9,6 +9,9 @@
 
 using I2 = std::int16_t;
 
+// Every stored title (page, channel, band, service) is this many characters, blank-filled.
+constexpr int TitleLength = 20;
+
 enum ReceiveMode : I2 { ModeNFM = 0, ModeWFM = 1, ModeAM = 2 };
 
 struct SkipFrequency {

@@ -2,10 +2,10 @@
 #include "panel/PanelState.h"
 
 #include "link/Globals.h"
-#include "panel/operations/Tuning.h"
 
 double RcvFreq = 0;
 I2 RcvMode = 0;
+I2 IntelTuneNo = 0;
 
 const MemoryChannel& ChannelAt(int pg, int ch) {
     static const MemoryChannel empty;

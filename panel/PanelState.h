@@ -7,6 +7,9 @@
 extern double RcvFreq; // Hz, the frequency on display
 extern I2 RcvMode;     // its ReceiveMode
 
+// The intelligent-memory entry tuned to (1 to 10, 0 none); lives for one run of the program.
+extern I2 IntelTuneNo;
+
 // Channel ch of page pg of the record, or an empty channel when either is out of range.
 const MemoryChannel& ChannelAt(int pg, int ch);
 

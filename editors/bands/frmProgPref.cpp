@@ -6,7 +6,6 @@
 #include "editors/bands/BandText.h"
 #include "editors/bands/frmProgBand.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
 #include "link/windows/HelpTopic.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"

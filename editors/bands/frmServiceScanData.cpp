@@ -8,7 +8,6 @@
 #include "editors/transfers/TransferJobs.h"
 #include "editors/transfers/frmReceiving.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
 #include "link/windows/HelpTopic.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"

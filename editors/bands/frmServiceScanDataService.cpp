@@ -6,7 +6,7 @@
 #include "editors/printing/PrinterDevice.h"
 #include "editors/printing/frmPrinting.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/MainTimers.h"
 #include "link/windows/HelpTopic.h"
 #include "link/windows/WindowServices.h"
 #include "platform/forms/DialogSetUp.h"

@@ -3,8 +3,9 @@
 
 #include "editors/memory/MemListFile.h"
 #include "editors/memory/MemoryEditing.h"
+#include "link/Files.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/MainTimers.h"
 #include "link/windows/MsgDialog.h"
 #include "link/windows/frmCommonDlg.h"
 

@@ -10,7 +10,6 @@
 
 inline const QString MemFileHeader = QStringLiteral("Tarn Vale Ver1.0 Memory Scan");
 constexpr int MemFileLineCount = 321;
-constexpr int TitleLength = 20;
 
 // Frequency in MHz as a plain decimal: no exponent, no trailing zeros, at most 15 significant digits.
 QString MemFileMHzText(double hz);

@@ -2,13 +2,11 @@
 #include "editors/memory/MemPageRules.h"
 
 #include "link/FreqRules.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 
 #include <utility>
 
 namespace {
-
-constexpr int TitleLength = 20;
 
 const char* const ModeTexts[] = {"NFM", "WFM", "AM"};
 const char* const DelayTexts[] = {"Off", "On"};

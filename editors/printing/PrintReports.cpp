@@ -3,6 +3,7 @@
 
 #include "link/FreqRules.h"
 #include "link/Globals.h"
+#include "link/TextHelpers.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // column headers first, then data lines, each of which may start a new page.
 #pragma once
 
-#include "link/SharedServices.h"
+#include "link/PrintTarget.h"
 #include "link/Types.h"
 
 #include <QString>

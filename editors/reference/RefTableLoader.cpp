@@ -3,9 +3,10 @@
 
 #include "editors/reference/RefTableCopy.h"
 #include "editors/reference/frmReference.h"
+#include "link/Files.h"
 #include "link/FreqEntry.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 #include "link/windows/MsgDialog.h"
 #include "link/windows/WindowServices.h"
 #include "platform/dao/Dao.h"

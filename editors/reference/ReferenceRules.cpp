@@ -3,7 +3,7 @@
 
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 #include "link/Types.h"
 
 #include <cmath>

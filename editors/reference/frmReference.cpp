@@ -3,7 +3,8 @@
 
 #include "editors/reference/RefTable.h"
 #include "editors/reference/ReferenceRules.h"
-#include "link/SharedServices.h"
+#include "link/Files.h"
+#include "link/TextHelpers.h"
 #include "link/Types.h"
 #include "link/windows/HelpTopic.h"
 #include "link/windows/MsgDialog.h"

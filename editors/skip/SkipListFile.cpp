@@ -4,10 +4,10 @@
 #include "editors/ListFileErrors.h"
 #include "editors/skip/SkipWork.h"
 #include "link/Debug.h"
+#include "link/Files.h"
 #include "link/FreqEntry.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
 #include "link/windows/MsgDialog.h"
 #include "platform/text/Cp1252.h"
 

@@ -3,7 +3,7 @@
 
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 
 QString SkipRowText(int number, const SkipFrequency& entry) {
     const QString mode = IsModeIndex(entry.Mode) ? ModeNames[static_cast<std::size_t>(entry.Mode)] : QString();

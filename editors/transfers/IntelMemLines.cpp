@@ -3,7 +3,7 @@
 
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 
 QString IntelMemLine(int entry, double freq, I2 mode) {
     const QString name = IsModeIndex(mode) ? ModeNames[static_cast<std::size_t>(mode)] : QString();

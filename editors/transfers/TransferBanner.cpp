@@ -2,7 +2,7 @@
 #include "editors/transfers/TransferBanner.h"
 
 #include "editors/OnScreen.h"
-#include "link/SharedServices.h"
+#include "link/MainTimers.h"
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/RuleLine.h"

@@ -3,7 +3,7 @@
 
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ I2 TuneStartTab(I2 request, I2 storedTab, int panelMode) {
 }
 
 QString TunePageItem(int pageNo, const QString& title) {
-    return PadLeft(QString::number(pageNo), 6) + QString(6, QLatin1Char(' ')) + PadRight(title, 20);
+    return PadLeft(QString::number(pageNo), 6) + QString(6, QLatin1Char(' ')) + PadRight(title, TitleLength);
 }
 
 QString TuneChannelLine(int channelNo, const MemoryChannel& channel) {
@@ -36,7 +36,7 @@ QString TuneChannelLine(int channelNo, const MemoryChannel& channel) {
     if (channel.Freq != 0)
         line += QStringLiteral("  ") + PadLeft(FormatMHz(channel.Freq), 9) + QStringLiteral("   ") +
                 PadRight(ModeName(channel.Mode), 3) + QStringLiteral("  ") +
-                PadRight(TrimmedRight(channel.Title), 20) + QStringLiteral(" ") + PadRight(DelayName(channel.Delay), 3);
+                PadRight(TrimmedRight(channel.Title), TitleLength) + QStringLiteral(" ") + PadRight(DelayName(channel.Delay), 3);
     return line;
 }
 

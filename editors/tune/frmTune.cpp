@@ -5,7 +5,7 @@
 #include "link/FreqRules.h"
 #include "link/Globals.h"
 #include "link/Session.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 #include "link/windows/FreqEntryGroup.h"
 #include "link/windows/HelpTopic.h"
 #include "link/windows/MsgDialog.h"

@@ -24,8 +24,7 @@ namespace {
 
 QPointer<frmDebug> LoadedWindow;
 
-constexpr int TwipsPerPixel = 15;
-constexpr int Px(int twips) { return twips / TwipsPerPixel; }
+constexpr int Px(int twips) { return platform::forms::TwipsToPixels(twips); }
 
 struct BoxPlace {
     const char* Name;

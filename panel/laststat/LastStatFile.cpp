@@ -2,13 +2,13 @@
 #include "panel/laststat/LastStatFile.h"
 
 #include "link/Debug.h"
+#include "link/Files.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SafeFileWrite.h"
-#include "link/SharedServices.h"
 #include "link/windows/WindowServices.h"
 #include "panel/rules/ScanPosition.h"
 #include "panel/rules/WindowPosition.h"
+#include "platform/forms/Twips.h"
 #include "platform/text/Cp1252.h"
 
 #include <QFile>
@@ -25,11 +25,9 @@ namespace {
 
 constexpr int HeaderLength = 32;
 constexpr int PathLength = 260;
-constexpr int TitleLength = 20;
 
 constexpr float MainWindowWidthTwips = 9080;
 constexpr float MainWindowHeightTwips = 6850;
-constexpr int TwipsPerPixel = 15;
 // Steps 0 to 5 are the ones a band or a direct tune may send.
 constexpr std::uint16_t SendableStepCount = 6;
 
@@ -182,8 +180,8 @@ QSizeF ScreenSizeTwips() {
     if (!screen)
         return {};
     const QSize pixels = screen->geometry().size();
-    return {static_cast<qreal>(pixels.width()) * TwipsPerPixel,
-            static_cast<qreal>(pixels.height()) * TwipsPerPixel};
+    return {static_cast<qreal>(platform::forms::PixelsToTwips(pixels.width())),
+            static_cast<qreal>(platform::forms::PixelsToTwips(pixels.height()))};
 }
 
 // Every screen's rectangle in pixels, the primary first.

@@ -5,7 +5,7 @@
 #include "link/Globals.h"
 #include "link/LinkErrors.h"
 #include "link/windows/WindowServices.h"
-#include "panel/operations/StartUp.h"
+#include "panel/operations/ConnectionModes.h"
 #include "panel/window/PanelTimers.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 #include "panel/operations/FreqSearch.h"
 
 #include "link/Debug.h"
+#include "link/Files.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
 #include "link/windows/frmCommonDlg.h"
 #include "panel/window/frmMain.h"
 #include "platform/forms/CommonDialog.h"

@@ -14,9 +14,15 @@ void ModeRefresh(frmMain& f) {
     DispMainPicture(f);
 }
 
-void EnterPanelMode(frmMain& f, PanelMode mode) {
+void SetModeAndRestore(PanelMode mode) {
     SetPanelMode(mode);
-    if (IsScanRunMode(mode) || IsTuneMode(mode)) LastStat.RestoreMode = mode;
-    if (IsScanRunMode(mode)) LastStat.ScanKind = mode;
+    if (IsScanRunMode(mode) || IsTuneMode(mode))
+        LastStat.RestoreMode = mode;
+    if (IsScanRunMode(mode))
+        LastStat.ScanKind = mode;
+}
+
+void EnterPanelMode(frmMain& f, PanelMode mode) {
+    SetModeAndRestore(mode);
     ModeRefresh(f);
 }

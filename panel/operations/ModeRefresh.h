@@ -8,6 +8,9 @@ class frmMain;
 // InitControlsByMode, SetScanButtonPictures, SetBalloonHelp, DispMainPicture for CurPanelMode.
 void ModeRefresh(frmMain& f);
 
-// CurPanelMode := mode; RestoreMode := mode for run and tune modes (ScanKind too for run modes);
-// then ModeRefresh. The scan-pause entries and No Scanner and Power Off set only the mode.
+// CurPanelMode := mode; RestoreMode := mode for run and tune modes (ScanKind too for run modes).
+// The scan-pause entries and No Scanner and Power Off set only the mode. No redraw.
+void SetModeAndRestore(PanelMode mode);
+
+// SetModeAndRestore, then ModeRefresh.
 void EnterPanelMode(frmMain& f, PanelMode mode);

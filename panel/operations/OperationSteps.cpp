@@ -4,6 +4,7 @@
 #include "link/Globals.h"
 #include "link/Session.h"
 #include "panel/operations/CommError.h"
+#include "panel/operations/ModeRefresh.h"
 #include "panel/window/DisplayLayout.h"
 #include "panel/window/PanelModes.h"
 #include "panel/window/PanelTimers.h"
@@ -34,9 +35,7 @@ bool SendOrReport(const QString& cmd, QString& reply) {
 
 void EnterRunMode(frmMain& f, PanelMode mode) {
     const PanelMode previous = CurPanelMode;
-    SetPanelMode(mode);
-    LastStat.RestoreMode = mode;
-    LastStat.ScanKind = mode;
+    SetModeAndRestore(mode);
     RedrawRunMode(f, previous);
 }
 

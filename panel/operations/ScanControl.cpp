@@ -6,9 +6,10 @@
 #include "link/Globals.h"
 #include "link/LinkErrors.h"
 #include "link/Parsers.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 #include "link/windows/MsgDialog.h"
 #include "panel/PanelState.h"
+#include "panel/operations/ModeRefresh.h"
 #include "panel/operations/OperationSteps.h"
 #include "panel/operations/Tuning.h"
 #include "panel/rules/ScanCommands.h"
@@ -46,9 +47,7 @@ void ShowRange(frmMain& f, double a, double b, I2 mode) {
 // The no-data display of a run mode, before its command and message.
 void EnterNoDataRunMode(frmMain& f, PanelMode mode) {
     NoData = true;
-    SetPanelMode(mode);
-    LastStat.RestoreMode = mode;
-    LastStat.ScanKind = mode;
+    SetModeAndRestore(mode);
     InitControlsByMode(f);
     SetScanButtonPictures(f);
     f.ClblRcvFreq->SetCaption(QStringLiteral("NO DATA"));
@@ -160,9 +159,7 @@ bool DoServScanRun(frmMain& f, I2 how) {
     NoData = false;
     const PanelMode previous = CurPanelMode;
     if (previous != ModeServScanRun) {
-        SetPanelMode(ModeServScanRun);
-        LastStat.RestoreMode = ModeServScanRun;
-        LastStat.ScanKind = ModeServScanRun;
+        SetModeAndRestore(ModeServScanRun);
     }
     if (how != HowShowAgain) {
         QString reply;
@@ -190,9 +187,7 @@ bool DoIntelScanRun(frmMain& f, I2 how) {
     NoData = false;
     const PanelMode previous = CurPanelMode;
     if (previous != ModeIntelScanRun) {
-        SetPanelMode(ModeIntelScanRun);
-        LastStat.RestoreMode = ModeIntelScanRun;
-        LastStat.ScanKind = ModeIntelScanRun;
+        SetModeAndRestore(ModeIntelScanRun);
     }
     if (how != HowShowAgain) {
         QString reply;

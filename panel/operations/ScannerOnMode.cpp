@@ -6,7 +6,7 @@
 #include "link/Session.h"
 #include "link/windows/WindowServices.h"
 #include "panel/operations/ScanOps.h"
-#include "panel/operations/StartUp.h"
+#include "panel/operations/ConnectionModes.h"
 
 bool DoScannerOnMode() {
     DebugPrint(QStringLiteral("DoScannerOnMode()"));

@@ -1,10 +1,10 @@
 // The Skip button, the skip list order and the re-check after a change.
 #include "panel/operations/Skip.h"
 
+#include "link/Clocks.h"
 #include "link/Debug.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
 #include "link/windows/MsgDialog.h"
 #include "panel/PanelState.h"
 #include "panel/operations/OperationSteps.h"

@@ -2,23 +2,28 @@
 #include "panel/operations/StartUp.h"
 
 #include "link/AppPath.h"
+#include "link/Clocks.h"
 #include "link/CommPort.h"
 #include "link/Debug.h"
+#include "link/Files.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
 #include "link/LinkErrors.h"
 #include "link/PanelHooks.h"
 #include "link/Parsers.h"
 #include "link/Session.h"
-#include "link/SharedServices.h"
 #include "link/Tables.h"
 #include "link/windows/HelpTopic.h"
 #include "link/windows/WindowServices.h"
 #include "link/windows/frmOpening.h"
 #include "panel/laststat/LastStatFile.h"
 #include "panel/operations/CommError.h"
+#include "panel/operations/ConnectionModes.h"
+#include "panel/operations/Menus.h"
 #include "panel/operations/ModeRefresh.h"
 #include "panel/operations/OperationSteps.h"
+#include "panel/operations/PanelButtons.h"
+#include "panel/operations/Power.h"
 #include "panel/operations/ScannerOnMode.h"
 #include "panel/operations/StatusPoll.h"
 #include "panel/rules/BandEdges.h"
@@ -101,24 +106,6 @@ bool SendRecord() {
     return DoSession(QStringLiteral("AP1"));
 }
 
-// Keeps where the receiver stopped when it was switched off: the channel in the memory scan
-// modes, the frequency in the program scan modes.
-void StoreStopPosition(double position) {
-    if (CurPanelMode == ModeMemScanRun || CurPanelMode == ModeMemScanPause)
-        LastStat.ScanPos.MemScanChannel = static_cast<I2>(position);
-    else if (CurPanelMode == ModePrgScanRun || CurPanelMode == ModePrgScanPause)
-        LastStat.ScanPos.PrgScanFreq = position;
-}
-
-bool SwitchOffKeepingPosition() {
-    QString reply;
-    double position = 0;
-    if (!DoSession(QStringLiteral("AP0"), reply) || !ParseStopPosition(reply, position))
-        return false;
-    StoreStopPosition(position);
-    return true;
-}
-
 void SetMenuChecks(frmMain& f) {
     for (int i = 1; i < static_cast<int>(f.CmnuViewPat.size()); ++i)
         if (f.CmnuViewPat[i])
@@ -142,6 +129,13 @@ void StopAllTimers() {
 } // namespace
 
 void AttachMainWindow(frmMain& f) {
+    AttachMenus(f);
+    AttachPanelButtons(f);
+    f.Commands.Unload = FormUnload;
+    f.Commands.Detach = [&f] {
+        DetachMenus(f);
+        Hooks().StopButtonRepeatMode = nullptr;
+    };
     CreatePanelTimers(&f);
     const PanelTimerSet& t = PanelTimers();
     QObject::connect(t.CtmrChkScannerStatus, &QTimer::timeout, &f, CheckScannerStatusTick);
@@ -256,49 +250,6 @@ bool Connect(I2 port) {
         return false;
     }
     return true;
-}
-
-void DoNoScannerMode() {
-    Trace(QStringLiteral("No Scanner Mode"));
-    PriorityDisplay = false;
-    SkipTuneOn = false;
-    KeyRepeatGuard = 0;
-    SetPanelMode(ModeNoScanner);
-    if (frmMain* f = MainForm()) {
-        f->ButtonArmed = false;
-        f->ButtonHeld = false;
-        ModeRefresh(*f);
-    }
-    SetTimerEnabled(PanelTimers().CtmrChkCommPort, true);
-}
-
-void DoPowerOffMode() {
-    Trace(QStringLiteral("Power Off Mode"));
-    PriorityDisplay = false;
-    SetPanelMode(ModePowerOff);
-    if (frmMain* f = MainForm())
-        ModeRefresh(*f);
-}
-
-bool PushPower() {
-    if (CurPanelMode == ModePowerOff) {
-        WaitSeconds(0.5);
-        if (!SendOrReport(QStringLiteral("AP1")))
-            return false;
-        return DoScannerOnMode();
-    }
-    if (!SwitchOffKeepingPosition())
-        return ReportLinkFailure();
-    DoPowerOffMode();
-    return true;
-}
-
-void NotifyPrefForms() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        const QString name = window->objectName();
-        if (name == QLatin1String("frmMemPref") || name == QLatin1String("frmSkipPref"))
-            QMetaObject::invokeMethod(window, "SetControlEnabled", Qt::DirectConnection);
-    }
 }
 
 void CheckCommPortTick() {

@@ -1,5 +1,5 @@
 // The life of the main window: the program's start, the search for the receiver with the start-up
-// dialogue, No Scanner and Power Off Mode, the Power button, the four timers' handlers and the exit.
+// dialogue, the four timers' handlers and the exit.
 #pragma once
 
 #include "link/Types.h"
@@ -14,8 +14,9 @@ inline const QString MainCaption = ProgramTitle + QStringLiteral(" MAIN MENU");
 // The caption the single-instance rule looks for; tests that run side by side give their own.
 extern QString InstanceCaption;
 
-// Makes the four timers with their handlers (the activation check running), connects File > Exit
-// and the end of the session to the exit, and fills in the CommError hooks.
+// Takes the window on: its menus, top row, list and keys, its hot-area events, its close as the
+// exit; makes the four timers with their handlers (the activation check running), connects
+// File > Exit and the end of the session to the exit, and fills in the CommError hooks.
 void AttachMainWindow(frmMain& f);
 
 // The program's start (the main window's Load): false when the program must end at once (a second
@@ -29,12 +30,6 @@ void InitControls(frmMain& f);
 // Opens COMn and runs the start-up dialogue.
 bool Connect(I2 port);
 
-void DoNoScannerMode();
-void DoPowerOffMode();
-bool PushPower();
-// SetControlEnabled of the open memory and skip preference windows (found by their objectName
-// "frmMemPref" and "frmSkipPref"; the method must be a slot or Q_INVOKABLE).
-void NotifyPrefForms();
 
 // Timer handlers.
 void CheckCommPortTick();      // CtmrChkCommPort: the port search

@@ -1,12 +1,12 @@
 // The status poll.
 #include "panel/operations/StatusPoll.h"
 
+#include "link/Clocks.h"
 #include "link/CommPort.h"
 #include "link/Debug.h"
 #include "link/Globals.h"
 #include "link/Session.h"
 #include "link/SessionClock.h"
-#include "link/SharedServices.h"
 #include "panel/PanelState.h"
 #include "panel/operations/CommError.h"
 #include "panel/operations/OperationSteps.h"

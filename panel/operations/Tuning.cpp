@@ -4,7 +4,7 @@
 #include "link/Debug.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 #include "link/windows/MsgDialog.h"
 #include "panel/PanelState.h"
 #include "panel/operations/ModeRefresh.h"
@@ -20,8 +20,6 @@
 #include "panel/window/frmMain.h"
 
 #include <algorithm>
-
-I2 IntelTuneNo = 0;
 
 namespace {
 

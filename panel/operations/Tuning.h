@@ -4,13 +4,11 @@
 #pragma once
 
 #include "link/Types.h"
+#include "panel/PanelState.h"
 
 #include <optional>
 
 class frmMain;
-
-// The intelligent-memory entry tuned to (1 to 10, 0 none); lives for one run of the program.
-extern I2 IntelTuneNo;
 
 // TuneShowOnly stores the given values, TuneGiven all three; TuneResume leaves a blocked stored
 // frequency for 25 MHz AM; TuneUp and TuneDown step across the band plan.

@@ -8,9 +8,6 @@ std::array<BandEdge, BandEdgeCount + 1> BandEdges{};
 
 namespace {
 
-constexpr double LowestFreq = 25'000'000;
-constexpr double HighestFreq = 1'300'000'000;
-
 struct EdgeRow {
     double Low;
     double High;

@@ -3,14 +3,12 @@
 
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 #include "panel/rules/ColorPatterns.h"
 
 #include <functional>
 
 namespace {
-
-constexpr int TitleWidth = 20;
 
 std::uint32_t Slot(int pattern, int slot) {
     return pattern >= 1 && pattern <= 4 ? ColorPatterns[pattern][slot] : 0xFFFFFF;
@@ -32,7 +30,7 @@ ListRows Fill(int pattern, int length, int current, const std::function<bool(int
 } // namespace
 
 QString StoredTitle(const QString& title) {
-    return PadRight(title, TitleWidth);
+    return PadRight(title, TitleLength);
 }
 
 QString ListTitleCaption(const QString& name) {

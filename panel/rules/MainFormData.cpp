@@ -2,14 +2,13 @@
 #include "panel/rules/MainFormData.h"
 
 #include "platform/com/StoredForm.h"
+#include "platform/forms/Twips.h"
 #include "resources/PanelShapes.h"
-
 
 const platform::com::Clsid QuarnAreaClassId = platform::com::GuidOf("{4F2B71C0-6E19-11D0-8A35-00608C5D2E47}");
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 constexpr std::uint32_t HotAreaStreamVersion = 0x00010000;
 constexpr std::uint32_t WindowFrameColor = 0x80000006;
 constexpr std::uint32_t StockPropEnabled = 0x40; // the stock-property mask: Enabled only
@@ -57,8 +56,7 @@ const std::array<StoredHotArea, StoredHotAreaCount>& StoredHotAreas() { return k
 
 QRect HotAreaPixels(const StoredHotArea& area) {
     const QRect& t = area.twips;
-    return QRect(t.x() / TwipsPerPixel, t.y() / TwipsPerPixel, t.width() / TwipsPerPixel,
-                 t.height() / TwipsPerPixel);
+    return platform::forms::TwipsRect(t.x(), t.y(), t.width(), t.height());
 }
 
 QByteArray HotAreaStream(const StoredHotArea& area) {

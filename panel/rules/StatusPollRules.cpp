@@ -3,7 +3,7 @@
 
 #include "link/FreqRules.h"
 #include "link/Parsers.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 
 namespace {
 

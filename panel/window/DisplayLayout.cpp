@@ -4,7 +4,7 @@
 #include "link/Debug.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/TextHelpers.h"
 #include "panel/PanelState.h"
 #include "panel/rules/ColorPatterns.h"
 #include "panel/rules/DisplayTable.h"

@@ -5,7 +5,6 @@
 #include "link/Debug.h"
 #include "link/Types.h"
 #include "panel/rules/MainFormData.h"
-#include "panel/window/PanelButtons.h"
 #include "panel/window/frmMain.h"
 #include "platform/com/HostedControl.h"
 #include "platform/com/ServerLoader.h"
@@ -42,17 +41,20 @@ int ArgInt(const QVariantList& args, int i) { return i < args.size() ? args.at(i
 void Route(frmMain& f, int button, platform::com::DispId id, const QVariantList& args) {
     switch (id) {
     case platform::com::DISPID_MOUSEDOWN:
-        if (ArgInt(args, 0) == 1)
-            ButtonPress(f, button);
+        if (ArgInt(args, 0) == 1 && f.Commands.ButtonPress)
+            f.Commands.ButtonPress(button);
         break;
     case platform::com::DISPID_DBLCLICK:
-        ButtonPress(f, button);
+        if (f.Commands.ButtonPress)
+            f.Commands.ButtonPress(button);
         break;
     case platform::com::DISPID_MOUSEMOVE:
-        ButtonMove(f, button, ArgInt(args, 2), ArgInt(args, 3));
+        if (f.Commands.ButtonMove)
+            f.Commands.ButtonMove(button, ArgInt(args, 2), ArgInt(args, 3));
         break;
     case platform::com::DISPID_MOUSEUP:
-        ButtonRelease(f, button, ArgInt(args, 0));
+        if (f.Commands.ButtonRelease)
+            f.Commands.ButtonRelease(button, ArgInt(args, 0));
         break;
     default: // Click is not used: the release decides
         break;

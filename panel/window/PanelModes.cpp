@@ -1,10 +1,10 @@
 // The mode's enable state, button pictures and hints on the main window.
 #include "panel/window/PanelModes.h"
 
+#include "link/Clocks.h"
 #include "link/Debug.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
 #include "panel/PanelState.h"
 #include "panel/rules/HintTexts.h"
 #include "panel/rules/PriorityData.h"

@@ -1,7 +1,7 @@
 // The main window's four timers.
 #include "panel/window/PanelTimers.h"
 
-#include "link/SharedServices.h"
+#include "link/MainTimers.h"
 
 #include <QTimer>
 

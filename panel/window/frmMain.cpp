@@ -2,9 +2,7 @@
 #include "panel/window/frmMain.h"
 
 #include "link/PanelHooks.h"
-#include "panel/operations/StartUp.h"
 #include "panel/window/HotAreas.h"
-#include "panel/window/Menus.h"
 #include "panel/window/PanelModes.h"
 #include "panel/window/frmMainPicture.h"
 #include "panel/window/frmPicture.h"
@@ -81,9 +79,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     theMainForm = this;
 
     CreateHotAreas(*this);
-    AttachMenus(*this);
 
-    Hooks().StopButtonRepeatMode = [this] { StopButtonRepeatMode(); };
     Hooks().DisableQuarnArea = [this] { DisableQuarnArea(); };
     Hooks().EnableQuarnArea = [this] { EnableQuarnArea(); };
     Hooks().ShowScanningImage = [this](int pattern, int image, bool repaintNow) {
@@ -94,11 +90,11 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
 frmMain::~frmMain() {
     // The filters look into this window; they must not see the events of its controls' deletion.
-    DetachMenus(*this);
+    if (Commands.Detach)
+        Commands.Detach();
     DestroyHotAreas(*this);
     if (theMainForm == this) {
         theMainForm = nullptr;
-        Hooks().StopButtonRepeatMode = nullptr;
         Hooks().DisableQuarnArea = nullptr;
         Hooks().EnableQuarnArea = nullptr;
         Hooks().ShowScanningImage = nullptr;
@@ -106,7 +102,8 @@ frmMain::~frmMain() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-    FormUnload();
+    if (Commands.Unload)
+        Commands.Unload();
     event->accept();
     QCoreApplication::quit();
 }

@@ -4,6 +4,7 @@
 
 #include "link/Types.h"
 #include "panel/window/HotAreaRef.h"
+#include "panel/window/MainWindowCommands.h"
 #include "panel/window/PanelControls.h"
 
 #include <QMainWindow>
@@ -18,6 +19,9 @@ class frmMain : public QMainWindow {
 public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
+
+    // Filled in by the operations that take the window on.
+    MainWindowCommands Commands;
 
     // Public members the message dialog calls around its dialog.
     void DisableQuarnArea();
@@ -87,7 +91,6 @@ public:
     int RepeatButton = ButtonNone; // ButtonMinus or ButtonPlus while held
     double MinusRepeatTime = 0, PlusRepeatTime = 0; // unsigned ticks of the last repeat step
     // Ends any hold without acting: repeat off, not held, not armed; pictures stay.
-    void StopButtonRepeatMode();
     // The mouse button of the last press on a list title.
     int TitleMouseButton = 0;
     // The focus catchers below the visible panel that fence the hot areas off the Tab ring.

@@ -4,6 +4,8 @@
 
 #include <QRect>
 
+#include <cmath>
+
 namespace platform::forms {
 
 inline constexpr int TwipsPerPixel = 15;
@@ -12,6 +14,10 @@ inline constexpr int TwipsPerPixel = 15;
 constexpr int TwipsToPixels(int twips) {
     return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
                       : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+// The same rule for a twip value held as a floating-point number, such as a stored position.
+inline double TwipsToNearestPixel(double twips) {
+    return std::round(twips / TwipsPerPixel);
 }
 constexpr int PixelsToTwips(int pixels) {
     return pixels * TwipsPerPixel;

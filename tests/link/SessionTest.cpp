@@ -2,12 +2,12 @@
 // line assembly, time-outs, midnight, port failures, traces, the power wrap and the animation.
 #include "tests/link/RecordingPort.h"
 
+#include "link/Clocks.h"
 #include "link/Debug.h"
 #include "link/Globals.h"
 #include "link/LinkErrors.h"
 #include "link/PanelHooks.h"
 #include "link/Session.h"
-#include "link/SharedServices.h"
 #include "link/windows/frmDebug.h"
 #include "platform/clock/Clock.h"
 

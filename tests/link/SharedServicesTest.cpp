@@ -1,6 +1,10 @@
 // Shared services: clock wraps and waits, files and paths, unique names, text helpers, the main
 // timers' pause, page breaks.
-#include "link/SharedServices.h"
+#include "link/Clocks.h"
+#include "link/Files.h"
+#include "link/MainTimers.h"
+#include "link/PrintTarget.h"
+#include "link/TextHelpers.h"
 
 #include "platform/clock/Clock.h"
 

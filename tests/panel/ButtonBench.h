@@ -6,9 +6,10 @@
 #include "tests/panel/ScanBench.h"
 
 #include "hotarea/QuarnTestSupport.h"
+#include "panel/operations/PanelButtons.h"
 #include "panel/operations/PanelWindows.h"
+#include "panel/window/ButtonMasks.h"
 #include "panel/window/HotAreas.h"
-#include "panel/window/PanelButtons.h"
 #include "resources/PanelShapes.h"
 
 #include <QTest>

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "link/Globals.h"
-#include "link/SharedServices.h"
 #include "link/Tables.h"
 #include "panel/PanelState.h"
 #include "panel/laststat/LastStatFile.h"

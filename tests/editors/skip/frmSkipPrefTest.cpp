@@ -14,6 +14,8 @@
 #include "link/windows/FreqEntryGroup.h"
 #include "panel/operations/PanelWindows.h"
 #include "panel/operations/StartUp.h"
+#include "panel/operations/ConnectionModes.h"
+#include "panel/operations/Power.h"
 
 #include <QDir>
 #include <QFileDialog>

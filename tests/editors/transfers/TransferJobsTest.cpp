@@ -10,6 +10,7 @@
 #include "link/FreqRules.h"
 #include "link/LinkErrors.h"
 #include "panel/operations/StartUp.h"
+#include "panel/operations/Power.h"
 
 namespace {
 

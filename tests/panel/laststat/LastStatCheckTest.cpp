@@ -5,7 +5,6 @@
 #include "panel/rules/ScanPosition.h"
 
 #include "link/Globals.h"
-#include "link/SharedServices.h"
 #include "link/Tables.h"
 
 #include <QDir>

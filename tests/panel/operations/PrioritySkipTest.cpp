@@ -3,6 +3,7 @@
 // and removed in tune, in a paused scan and on the priority channel; a full list; the list order.
 #include "tests/panel/ScanBench.h"
 
+#include "panel/operations/Power.h"
 #include "panel/operations/Priority.h"
 #include "panel/operations/ScanControl.h"
 #include "panel/operations/ScanDirection.h"

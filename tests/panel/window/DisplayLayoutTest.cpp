@@ -1,5 +1,6 @@
 // The display layout per mode: the visibility table on the window, the received frequency, the
 // scan-pause entries, the band indicator, the pause icon and the background picture.
+#include "link/TextHelpers.h"
 #include "tests/panel/PanelFixture.h"
 
 #include "link/FreqRules.h"

@@ -4,8 +4,8 @@
 #include "tests/panel/ButtonBench.h"
 
 #include "hotarea/TypeLibrary.h"
+#include "link/Clocks.h"
 #include "link/PanelHooks.h"
-#include "link/SharedServices.h"
 #include "panel/rules/MainFormData.h"
 #include "panel/window/PanelModes.h"
 #include "platform/com/StoredForm.h"

@@ -1,5 +1,6 @@
 // Display patterns: the colour table, applying a pattern, the list fills and their colours, and
 // the pictures of the scan-kind buttons.
+#include "link/TextHelpers.h"
 #include "tests/panel/PanelFixture.h"
 
 #include "link/Session.h"

@@ -1,5 +1,6 @@
 // Grabs the main window in every mode and pattern, with and without no data and the priority
 // display, into PNG files for looking at. Runs only when TARNVALE_PANEL_SHOTS names a folder.
+#include "link/TextHelpers.h"
 #include "tests/panel/PanelFixture.h"
 
 #include "link/FreqRules.h"

@@ -1,17 +1,13 @@
 // The press state of the seven front-panel buttons: press, move and release on their hot areas,
-// the mask tests, the 200 ms auto-repeat of Plus and Minus, and each button's operation.
+// the 200 ms auto-repeat of Plus and Minus, and each button's operation.
 #pragma once
 
 class frmMain;
 
-// The mask tests in a hot area's own pixels: inside where the mask picture is black.
-bool IsInScanButton(int x, int y);
-bool IsInMinusButton(int x, int y);
-bool IsInPlusButton(int x, int y);
-bool IsInSmallButton(int x, int y); // Priority, Skip and Delay
-bool IsInPowerButton(int x, int y);
-// The test of one button's hot area.
-bool IsInButton(int button, int x, int y);
+// Takes the window's hot-area events and the link's StopButtonRepeatMode on.
+void AttachPanelButtons(frmMain& f);
+// Ends a held button without acting: the repeat timer off, nothing held or armed.
+void StopButtonRepeatMode(frmMain& f);
 
 // The operation a held and armed button runs on release; Plus and Minus step only in a scan mode
 // (in a tune mode they stepped at the press).

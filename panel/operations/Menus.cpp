@@ -1,5 +1,5 @@
 // Wiring of the menus, the Ctrl shortcuts' guard, the top row and the list rows.
-#include "panel/window/Menus.h"
+#include "panel/operations/Menus.h"
 
 #include "link/Debug.h"
 #include "link/FreqRules.h"
@@ -8,10 +8,10 @@
 #include "panel/operations/ListClick.h"
 #include "panel/operations/MemScanPref.h"
 #include "panel/operations/MenuCommands.h"
+#include "panel/operations/PanelButtons.h"
 #include "panel/operations/PanelWindows.h"
 #include "panel/operations/ScanControl.h"
 #include "panel/window/Focus.h"
-#include "panel/window/PanelButtons.h"
 #include "panel/window/PanelModes.h"
 #include "panel/window/frmMain.h"
 

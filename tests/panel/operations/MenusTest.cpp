@@ -8,7 +8,7 @@
 #include "link/windows/frmMsgDialog.h"
 #include "link/windows/frmVersion.h"
 #include "panel/operations/FreqSearch.h"
-#include "panel/window/Menus.h"
+#include "panel/operations/Menus.h"
 #include "panel/window/frmPicture.h"
 
 #include <QAction>

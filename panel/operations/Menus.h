@@ -8,7 +8,7 @@ class QKeyEvent;
 // Connects every menu item, the top row, the list's number buttons and titles, and the key
 // handling of the window (it sees every key before the focused control).
 void AttachMenus(frmMain& f);
-// Takes the key and title handling off again; the window's destructor calls it first.
+// Takes the key and title handling off again; the window raises it first when it goes.
 void DetachMenus(frmMain& f);
 
 // An Operations item (Scan to Power as PanelButton), from its menu entry or its Ctrl shortcut.

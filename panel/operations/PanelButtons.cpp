@@ -1,19 +1,20 @@
 // Press, move, release and auto-repeat of the front-panel buttons.
-#include "panel/window/PanelButtons.h"
+#include "panel/operations/PanelButtons.h"
 
+#include "link/Clocks.h"
 #include "link/Debug.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
-#include "link/SharedServices.h"
+#include "link/PanelHooks.h"
+#include "panel/operations/Power.h"
 #include "panel/operations/Priority.h"
 #include "panel/operations/ScanControl.h"
 #include "panel/operations/ScanDirection.h"
 #include "panel/operations/Skip.h"
-#include "panel/operations/StartUp.h"
+#include "panel/window/ButtonMasks.h"
 #include "panel/window/PanelModes.h"
 #include "panel/window/PanelTimers.h"
 #include "panel/window/frmMain.h"
-#include "resources/PanelPictures.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr double RepeatIntervalMs = 200;
-
-using panelpictures::Mask;
 
 bool IsMainActive(const frmMain& f) { return QApplication::activeWindow() == &f; }
 
@@ -37,31 +36,6 @@ void StartRepeat(frmMain& f, int button) {
 }
 
 } // namespace
-
-bool IsInScanButton(int x, int y) { return panelpictures::IsInMask(Mask::ScanBkWh, x, y); }
-bool IsInMinusButton(int x, int y) { return panelpictures::IsInMask(Mask::MinusBkwh, x, y); }
-bool IsInPlusButton(int x, int y) { return panelpictures::IsInMask(Mask::PlusBkwh, x, y); }
-bool IsInSmallButton(int x, int y) { return panelpictures::IsInMask(Mask::SmallBtnBkWh, x, y); }
-bool IsInPowerButton(int x, int y) { return panelpictures::IsInMask(Mask::PowerBkWh, x, y); }
-
-bool IsInButton(int button, int x, int y) {
-    switch (button) {
-    case ButtonScan:
-        return IsInScanButton(x, y);
-    case ButtonMinus:
-        return IsInMinusButton(x, y);
-    case ButtonPlus:
-        return IsInPlusButton(x, y);
-    case ButtonPriority:
-    case ButtonSkip:
-    case ButtonDelay:
-        return IsInSmallButton(x, y);
-    case ButtonPower:
-        return IsInPowerButton(x, y);
-    default:
-        return false;
-    }
-}
 
 void MenuOperation(frmMain& f, int button) {
     switch (button) {
@@ -193,11 +167,18 @@ void SetButtonRepeatTimer(frmMain& f, bool enabled) {
     SetTimerEnabled(timer, enabled);
 }
 
-void frmMain::StopButtonRepeatMode() {
-    SetButtonRepeatTimer(*this, false);
-    ButtonHeld = false;
-    ButtonArmed = false;
-    MinusRepeatTime = 0;
-    PlusRepeatTime = 0;
-    RepeatButton = ButtonNone;
+void StopButtonRepeatMode(frmMain& f) {
+    SetButtonRepeatTimer(f, false);
+    f.ButtonHeld = false;
+    f.ButtonArmed = false;
+    f.MinusRepeatTime = 0;
+    f.PlusRepeatTime = 0;
+    f.RepeatButton = ButtonNone;
+}
+
+void AttachPanelButtons(frmMain& f) {
+    f.Commands.ButtonPress = [&f](int button) { ButtonPress(f, button); };
+    f.Commands.ButtonMove = [&f](int button, int x, int y) { ButtonMove(f, button, x, y); };
+    f.Commands.ButtonRelease = [&f](int button, int mouseButton) { ButtonRelease(f, button, mouseButton); };
+    Hooks().StopButtonRepeatMode = [&f] { StopButtonRepeatMode(f); };
 }

@@ -132,6 +132,11 @@ TEST_F(ComRegistryTest, StoreThatIsNotAFileOfBoundedSizeIsRefused) {
             EXPECT_EQ(CreateInstance(clsid, nullptr, IID_IUnknown, &out), REGDB_E_CLASSNOTREG);
             EXPECT_EQ(LastServerError(),
                       QStringLiteral("registry store %1: the file cannot be read").arg(QFileInfo(path_).absoluteFilePath()));
+            // Not tried on the device: a store that took it for a file would be written over it.
+            if (kind == Kind::Null) {
+                QFile::remove(path_);
+                continue;
+            }
             struct stat before {}, after {};
             ASSERT_EQ(lstat(QFile::encodeName(path_).constData(), &before), 0);
             EXPECT_EQ(RegisterPropertyPageClass(GuidOf("{11111111-2222-3333-4444-555555555559}"), {}, {}),

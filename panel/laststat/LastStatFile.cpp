@@ -240,7 +240,7 @@ void ReportFileError(const FileError& error, const QString& path = {},
 }
 
 // Something other than a file stands in the file's place: a folder, a pipe, a device, or a link
-// to nothing. Such a thing cannot be read or replaced, so the message says which it is.
+// to nothing. The bare number would not tell the user what to remove, so the message says which.
 bool IsInTheWay(FileRefusal refusal) {
     switch (refusal) {
     case FileRefusal::Folder:

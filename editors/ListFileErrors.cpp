@@ -5,21 +5,30 @@
 #include <QFileDevice>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+using platform::files::FileRefusal;
+using platform::files::RegularFile;
 
 QString ListFileErrorText(const ListFileError& error) {
     return error.Description + QStringLiteral("(") + QString::number(error.Number) + QStringLiteral(")");
 }
 
-ListFileError ReadOpenError(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir())
+ListFileError ReadOpenError(FileRefusal refusal) {
+    switch (refusal) {
+    case FileRefusal::Missing:
+    case FileRefusal::DanglingLink:
+        return FileNotFoundError;
+    case FileRefusal::MissingFolder:
+        return PathNotFoundError;
+    case FileRefusal::Folder:
+    case FileRefusal::NamedPipe:
+    case FileRefusal::Device:
+    case FileRefusal::Socket:
         return PathFileAccessError;
-    if (!info.exists())
-        return QFileInfo(info.absolutePath()).isDir() ? FileNotFoundError : PathNotFoundError;
-    return PermissionDeniedError;
+    case FileRefusal::ReadFailed:
+        return DeviceIoError;
+    default:
+        return PermissionDeniedError;
+    }
 }
 
 ListFileError WriteOpenError(const QString& path) {
@@ -46,51 +55,12 @@ ListFileError SaveError(const QString& path, const SafeWriteResult& result) {
     return result.Failed == SafeWriteResult::Step::Open ? WriteOpenError(path) : WriteError(result.Error);
 }
 
-namespace {
-
-// A file open for reading. The open does not wait for a writer: a named pipe that nobody writes
-// to would otherwise hold it for ever. Once it is open, reads wait as usual, and each gives what
-// has arrived (such a pipe reads as an empty file).
-class ReadOnlyFile {
-public:
-    explicit ReadOnlyFile(const QString& path) {
-        if (QFileInfo(path).isDir())
-            return;
-        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        const int flags = fd_ < 0 ? -1 : fcntl(fd_, F_GETFL);
-        if (flags < 0 || fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) < 0)
-            Close();
-    }
-    ~ReadOnlyFile() { Close(); }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-
-    bool IsOpen() const { return fd_ >= 0; }
-    // Bytes read, 0 at the end of the file, -1 on a failure.
-    ssize_t Read(char* into, std::size_t size) {
-        ssize_t got = -1;
-        do
-            got = ::read(fd_, into, size);
-        while (got < 0 && errno == EINTR);
-        return got;
-    }
-
-private:
-    void Close() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-    int fd_ = -1;
-};
-
-} // namespace
-
 std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, BlankLines blankLines,
                                              ListFileError& error) {
-    ReadOnlyFile file(path);
+    // Only a file is read: a pipe whose writer stays silent would hold the read for ever.
+    RegularFile file(path);
     if (!file.IsOpen()) {
-        error = ReadOpenError(path);
+        error = ReadOpenError(file.Refusal());
         return std::nullopt;
     }
     ListFileHead head;

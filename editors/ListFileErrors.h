@@ -3,6 +3,7 @@
 #pragma once
 
 #include "link/Files.h"
+#include "platform/files/RegularFile.h"
 
 #include <QByteArray>
 #include <QFileDevice>
@@ -26,8 +27,8 @@ inline const ListFileError PathNotFoundError{QStringLiteral("Path not found"), 7
 // "Description(number)".
 QString ListFileErrorText(const ListFileError& error);
 
-// Why a file could not be opened for reading, or for writing.
-ListFileError ReadOpenError(const QString& path);
+// Why a file could not be opened for reading (anything but a file is refused), or for writing.
+ListFileError ReadOpenError(platform::files::FileRefusal refusal);
 ListFileError WriteOpenError(const QString& path);
 // Why writing or committing an open file failed.
 ListFileError WriteError(QFileDevice::FileError error);
@@ -47,8 +48,9 @@ struct ListFileHead {
 // Whether a line of nothing but blanks is one of the lines a reader takes, or passed over.
 enum class BlankLines { Count, Skip };
 // The first `lines` lines of the file at path, each ended by CR LF, a lone CR or a lone LF, as the
-// list file readers split them. The readers need no more, so a huge or endless file (a device, a
-// pipe) costs no more than a good one; skipped blank lines too end where the counted lines at
-// their longest would. nullopt with error set when it cannot be opened or read.
+// list file readers split them. The readers need no more, so a huge file costs no more than a
+// good one; skipped blank lines too end where the counted lines at their longest would. Anything
+// but a file (a folder, a device, a pipe) is refused unread. nullopt with error set when it
+// cannot be opened or read.
 std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, BlankLines blankLines,
                                              ListFileError& error);

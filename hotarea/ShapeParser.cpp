@@ -2,11 +2,13 @@
 // how they report a failure and whether they pass over unknown item lines.
 #include "hotarea/ShapeParser.h"
 
+#include "platform/files/RegularFile.h"
 #include "platform/text/Cp1252.h"
 
 #include <QFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -47,23 +49,37 @@ private:
     std::size_t at_ = 0;
 };
 
+// Lines of a file, read up to a budget: a file that grows past it while it is read runs out
+// there, and Overrun says so.
 class FileLines : public LineSource {
 public:
-    explicit FileLines(std::FILE* f) : f_(f) {}
+    FileLines(std::FILE* f, std::size_t budget) : f_(f), left_(budget) {}
     bool Next(std::string& line) override {
         line.clear();
-        int c = std::fgetc(f_);
+        int c = Get();
         if (c == EOF) return false;
         while (c != EOF && c != '\n') {
             line += static_cast<char>(c);
-            c = std::fgetc(f_);
+            c = Get();
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         return true;
     }
+    bool Overrun() const { return overrun_; }
 
 private:
+    int Get() {
+        if (left_ == 0) {
+            overrun_ = overrun_ || std::fgetc(f_) != EOF;
+            return EOF;
+        }
+        const int c = std::fgetc(f_);
+        if (c != EOF) --left_;
+        return c;
+    }
     std::FILE* f_;
+    std::size_t left_;
+    bool overrun_ = false;
 };
 
 struct FileCloser {
@@ -71,13 +87,27 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+// A shape file open, with its size when it was opened.
+struct ShapeFile {
+    FilePtr file;
+    qint64 size = 0;
+};
+
 // Opened for reading and writing, as the reader always did: a file that cannot be written
-// (a read-only one) counts as one that cannot be opened.
-FilePtr OpenShapeFile(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+// (a read-only one) counts as one that cannot be opened, and so does anything but a file.
+ShapeFile OpenShapeFile(const QString& path) {
     struct stat st {};
-    if (stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0) return nullptr;
-    return FilePtr(std::fopen(name.constData(), "r+"));
+    if (stat(QFile::encodeName(path).constData(), &st) != 0 || (st.st_mode & 0222) == 0) return {};
+    platform::files::RegularFile regular(path, platform::files::RegularFile::Access::ReadWrite);
+    if (!regular.IsOpen()) return {};
+    const qint64 size = regular.Size();
+    const int fd = regular.Release();
+    FilePtr file(fdopen(fd, "r+"));
+    if (!file) {
+        close(fd);
+        return {};
+    }
+    return {std::move(file), size};
 }
 
 bool IsHeader(const std::string& line) {
@@ -252,21 +282,22 @@ bool ParseShapeString(ShapeData& record, const QString& text) {
 }
 
 int ParseShapeFile(const QString& path, ShapeData& record) {
-    FilePtr f = OpenShapeFile(path);
-    if (!f) return kShapeFileNotOpened;
-    FileLines lines(f.get());
-    return ParseLines(lines, Mode::File, record);
+    ShapeFile f = OpenShapeFile(path);
+    if (!f.file) return kShapeFileNotOpened;
+    // The bound of ReadShapeFileText, whose whole text must fit one block.
+    if (f.size >= static_cast<qint64>(kMaxShapeBlock)) return kShapeOutOfMemory;
+    FileLines lines(f.file.get(), kMaxShapeBlock - 1);
+    const int code = ParseLines(lines, Mode::File, record);
+    if (code == kShapeOk || !lines.Overrun()) return code;
+    return kShapeOutOfMemory; // grown past the bound while it was read
 }
 
 int ReadShapeFileText(const QString& path, QString& text) {
-    FilePtr f = OpenShapeFile(path);
-    if (!f) return kShapeFileNotOpened;
-    if (std::fseek(f.get(), 0, SEEK_END) != 0) return kShapeFileNotOpened;
-    const long length = std::ftell(f.get());
-    std::rewind(f.get());
-    if (length < 0 || static_cast<unsigned long>(length) >= kMaxShapeBlock) return kShapeOutOfMemory;
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f.get()));
+    ShapeFile f = OpenShapeFile(path);
+    if (!f.file) return kShapeFileNotOpened;
+    if (f.size < 0 || static_cast<quint64>(f.size) >= kMaxShapeBlock) return kShapeOutOfMemory;
+    std::string bytes(static_cast<std::size_t>(f.size), '\0');
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f.file.get()));
     // Text mode: a carriage return before a line feed goes, each line feed becomes "/".
     std::string out;
     out.reserve(bytes.size());

@@ -2,36 +2,22 @@
 // nobody writes to, and takes a device or a pipe for a file whose size it cannot know.
 #include "editors/reference/RefTableCopy.h"
 
+#include "platform/files/RegularFile.h"
+
 #include <QFile>
 
 #include <algorithm>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-bool IsRegular(const struct stat& st) { return S_ISREG(st.st_mode); }
-
-} // namespace
 
 bool CopyRegularFile(const QString& from, const QString& to, QString& error) {
     const QString cannotOpen = QStringLiteral("Cannot open %1 for input").arg(from);
-    const QByteArray name = QFile::encodeName(from);
-    struct stat st {};
-    // Checked before the open too, so that no device is ever opened.
-    if (::stat(name.constData(), &st) != 0 || !IsRegular(st)) {
+    platform::files::RegularFile file(from);
+    if (!file.IsOpen()) {
         error = cannotOpen;
         return false;
     }
-    // Without O_NONBLOCK a pipe put in the file's place since the check would hold the open.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 || ::fstat(fd, &st) != 0 || !IsRegular(st)) {
-        if (fd >= 0)
-            ::close(fd);
-        error = cannotOpen;
-        return false;
-    }
+    const qint64 size = file.Size();
+    const int fd = file.Release();
     QFile source;
     if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -53,7 +39,7 @@ bool CopyRegularFile(const QString& from, const QString& to, QString& error) {
     const auto writeError = [&target] {
         return QStringLiteral("Failure to write block: %1").arg(target.errorString());
     };
-    qint64 left = st.st_size;
+    qint64 left = size;
     char block[65536];
     while (left > 0) {
         const qint64 got = source.read(block, std::min<qint64>(left, sizeof block));

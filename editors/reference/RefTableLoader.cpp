@@ -85,7 +85,8 @@ QString RefTempFileName() { return AppPath + QStringLiteral("$REFTMP$.DBF"); }
 RefReadResult ReadReferenceTable(const QString& path, std::vector<RefRecord>& rows, long& count) {
     try {
         auto db = platform::dao::Database::Open(GetPathDir(path));
-        auto rs = db->OpenRecordset(GetPathFileName(path));
+        // Only the first RefMaxRows are read, so the record set holds no more.
+        auto rs = db->OpenRecordset(GetPathFileName(path), RefMaxRows);
         if (rs->NoRecords()) {
             count = 0;
             return {true, {}};

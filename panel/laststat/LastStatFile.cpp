@@ -8,10 +8,11 @@
 #include "link/windows/WindowServices.h"
 #include "panel/rules/ScanPosition.h"
 #include "panel/rules/WindowPosition.h"
+#include "platform/files/RegularFile.h"
 #include "platform/forms/Twips.h"
 #include "platform/text/Cp1252.h"
 
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -20,6 +21,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+
+using platform::files::CheckRegularFile;
+using platform::files::FileRefusal;
+using platform::files::RefusalWords;
+using platform::files::RegularFile;
 
 namespace {
 
@@ -219,18 +226,45 @@ constexpr FileError DiskFull{"Disk full", 61};
 constexpr FileError PermissionDenied{"Permission denied", 70};
 constexpr FileError PathAccessError{"Path/File access error", 75};
 
-void ReportFileError(const FileError& error) {
-    ShowSystemMessage(QStringLiteral("%1(%2)").arg(QString::fromLatin1(error.Description)).arg(error.Number),
-                      MessageIcon::Critical);
+// "Description(number)", or with the path and what is wrong with it: "Description: path is a
+// folder, not a file(number)".
+void ReportFileError(const FileError& error, const QString& path = {},
+                     FileRefusal refusal = FileRefusal::None) {
+    QString description = QString::fromLatin1(error.Description);
+    if (refusal != FileRefusal::None)
+        description += QStringLiteral(": ") + QDir::toNativeSeparators(path) + QLatin1Char(' ') +
+                       RefusalWords(refusal);
+    ShowSystemMessage(QStringLiteral("%1(%2)").arg(description).arg(error.Number), MessageIcon::Critical);
 }
 
-FileError OpenFailure(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return PathAccessError;
-    if (!info.exists() && !QFileInfo(info.absolutePath()).isDir())
-        return PathAccessError;
-    return info.exists() ? PermissionDenied : FileNotFound;
+// Something other than a file stands in the file's place: a folder, a pipe, a device, or a link
+// to nothing. The bare number would not tell the user what to remove, so the message says which.
+bool IsInTheWay(FileRefusal refusal) {
+    switch (refusal) {
+    case FileRefusal::Folder:
+    case FileRefusal::DanglingLink:
+    case FileRefusal::NamedPipe:
+    case FileRefusal::Device:
+    case FileRefusal::Socket:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ReportOpenFailure(const QString& path, FileRefusal refusal) {
+    if (IsInTheWay(refusal))
+        return ReportFileError(PathAccessError, path, refusal);
+    switch (refusal) {
+    case FileRefusal::Missing:
+        return ReportFileError(FileNotFound);
+    case FileRefusal::MissingFolder:
+        return ReportFileError(PathAccessError);
+    case FileRefusal::Denied:
+        return ReportFileError(PermissionDenied);
+    default:
+        return ReportFileError(DeviceIoError);
+    }
 }
 
 FileError WriteFailure(QFileDevice::FileError error) {
@@ -317,17 +351,18 @@ void InitLastStat(LastStatData& record) {
 bool ReadLastStat(LastStatData& record) {
     DebugPrint(QStringLiteral("ReadLastStat()"), 0);
     const QString path = LastStatPath();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportFileError(OpenFailure(path));
+    RegularFile file(path);
+    if (!file.IsOpen()) {
+        ReportOpenFailure(path, file.Refusal());
         return false;
     }
-    const QByteArray bytes = file.read(LastStatFileSize);
-    if (file.error() != QFileDevice::NoError) {
+    // The record is the file's first bytes; a longer file's surplus is not read.
+    const std::optional<QByteArray> bytes = file.ReadAtMost(LastStatFileSize);
+    if (!bytes) {
         ReportFileError(DeviceIoError);
         return false;
     }
-    record = DecodeLastStat(bytes);
+    record = DecodeLastStat(*bytes);
     return true;
 }
 
@@ -336,9 +371,11 @@ bool SaveLastStat() {
     const QString path = LastStatPath();
     const SafeWriteResult result = WriteFileSafely(path, EncodeLastStat(LastStat));
     if (result.Failed == SafeWriteResult::Step::Open) {
-        ReportFileError(QFileInfo(path).isDir() || !QFileInfo(QFileInfo(path).absolutePath()).isDir()
-                            ? PathAccessError
-                            : PermissionDenied);
+        if (const FileRefusal refusal = CheckRegularFile(path); IsInTheWay(refusal))
+            ReportFileError(PathAccessError, path, refusal);
+        else
+            ReportFileError(!QFileInfo(QFileInfo(path).absolutePath()).isDir() ? PathAccessError
+                                                                               : PermissionDenied);
         return false;
     }
     if (!result.Ok()) {

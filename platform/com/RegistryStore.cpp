@@ -1,10 +1,10 @@
 // Reading and writing the registry store file.
 #include "platform/com/RegistryStore.h"
 
-#include <QFile>
+#include "platform/files/RegularFile.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTextStream>
 
 #include <unistd.h>
 
@@ -38,6 +38,7 @@ QString Escape(const QString& s) {
 
 QString Unescape(const QString& s) {
     QString out;
+    out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
         if (s[i] == '\\' && i + 1 < s.size()) {
             const QChar n = s[++i];
@@ -75,23 +76,32 @@ RegistryStore::RegistryStore(QString path) : path_(std::move(path)) {}
 bool RegistryStore::Load() {
     keys_.clear();
     changed_.clear();
-    QFile f(path_);
-    if (!f.exists()) return true;
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
+    using files::FileRefusal;
+    FileRefusal refusal = FileRefusal::None;
+    std::optional<QByteArray> bytes = files::ReadRegularFile(path_, RegistryStoreMaxBytes, refusal);
+    if (!bytes)
+        return refusal == FileRefusal::Missing || refusal == FileRefusal::MissingFolder ||
+               refusal == FileRefusal::DanglingLink;
+    // Read as text: carriage returns go, a UTF-8 byte order mark is passed over.
+    bytes->replace('\r', QByteArray());
+    if (bytes->startsWith("\xEF\xBB\xBF")) bytes->remove(0, 3);
+    const QString text = QString::fromUtf8(*bytes);
+    bytes.reset();
     Key* current = nullptr;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (line.isEmpty() || line.startsWith(';')) continue;
-        if (line.startsWith('[') && line.endsWith(']')) {
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), at);
+        if (end < 0) end = text.size();
+        const QString line = text.mid(at, end - at);
+        at = end + 1;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';'))) continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             const QString name = line.mid(1, line.size() - 2);
             Key& k = keys_[name.toLower()];
             if (k.name.isEmpty()) k.name = name;
             current = &k;
             continue;
         }
-        const qsizetype eq = line.indexOf('=');
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (!current || eq < 0) continue; // stray lines are not ours; skip them
         QString name = line.left(eq);
         name = name == QStringLiteral("@") ? QString() : UnescapeName(name);
@@ -105,18 +115,20 @@ bool RegistryStore::Save() const {
     if (!prefix.isEmpty())
         for (const QString& k : changed_)
             if (k.startsWith(prefix)) return false;
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    QTextStream out(&f);
-    out.setEncoding(QStringConverter::Utf8);
-    out << "; COM registry store: classes, program ids and type libraries\n";
+    QString text = QStringLiteral("; COM registry store: classes, program ids and type libraries\n");
     for (const Key& k : keys_) {
-        out << '[' << k.name << "]\n";
+        text += QLatin1Char('[') + k.name + QStringLiteral("]\n");
         for (auto v = k.values.cbegin(); v != k.values.cend(); ++v)
-            out << (v.key().isEmpty() ? QStringLiteral("@") : EscapeName(v.key())) << '='
-                << Escape(v.value()) << '\n';
+            text += (v.key().isEmpty() ? QStringLiteral("@") : EscapeName(v.key())) + QLatin1Char('=') + Escape(v.value()) + QLatin1Char('\n');
     }
-    out.flush();
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() > RegistryStoreMaxBytes) return false;
+    QSaveFile f(path_);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
     return f.commit();
 }
 

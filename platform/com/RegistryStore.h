@@ -13,15 +13,22 @@ namespace platform::com {
 // the running executable (the program folder).
 QString RegistryPath();
 
+// A control's registration takes about 2 KB of the store, so this holds a thousand of them, and
+// also one value of the registry's largest standard size (1 MB) with every character escaped.
+// A larger store is refused, read or written.
+constexpr qint64 RegistryStoreMaxBytes = qint64(4) << 20;
+
 // Keys are paths with "\" between parts, compared without regard to letter case as the
 // registry does; the value named "" is the key's default value.
 class RegistryStore {
 public:
     explicit RegistryStore(QString path = RegistryPath());
 
-    // A missing file is an empty store. False when the file exists but cannot be read.
+    // A missing file is an empty store. False when the file exists but cannot be read, is not a
+    // regular file or is larger than RegistryStoreMaxBytes.
     bool Load();
-    // Writes the whole store at once (a temporary file renamed over the old one).
+    // Writes the whole store at once (a temporary file renamed over the old one); false, and
+    // nothing written, when it would be larger than RegistryStoreMaxBytes.
     bool Save() const;
 
     std::optional<QString> Value(const QString& key, const QString& name = {}) const;

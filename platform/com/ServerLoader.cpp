@@ -3,6 +3,7 @@
 
 #include "platform/com/Registration.h"
 #include "platform/com/RegistryStore.h"
+#include "platform/files/RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,6 +64,12 @@ HRESULT LoadServer(const QString& path, LoadedServer** out) {
     if (auto it = servers.find(canonical); it != servers.end()) {
         *out = &it->second;
         return S_OK;
+    }
+    // dlopen waits for ever on a pipe and maps whatever a device gives: only a file is loaded.
+    if (const files::FileRefusal refusal = files::CheckRegularFile(canonical);
+        refusal != files::FileRefusal::None) {
+        LastError() = LibraryPrefix(path) + QStringLiteral("cannot be loaded: it ") + files::RefusalWords(refusal);
+        return CO_E_DLLNOTFOUND;
     }
     void* handle = dlopen(QFile::encodeName(canonical).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {

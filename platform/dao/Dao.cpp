@@ -59,7 +59,7 @@ std::unique_ptr<Database> Database::Open(const QString& folder) {
     return std::unique_ptr<Database>(new Database(folder));
 }
 
-std::unique_ptr<Recordset> Database::OpenRecordset(const QString& tableName) const {
+std::unique_ptr<Recordset> Database::OpenRecordset(const QString& tableName, long maxRecords) const {
     const QString file = FindTableFile(folder_, tableName);
     if (file.isEmpty())
         throw DaoError(DaoErrNoSuchTable,
@@ -76,14 +76,17 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString& tableName) con
     // really there are walked, and the first one missing is a read failure.
     const qint64 body = QFileInfo(file).size() - h->nHeaderLength;
     const qint64 held = body > 0 ? body / h->nRecordLength : 0;
-    return std::unique_ptr<Recordset>(new Recordset(h, held));
+    return std::unique_ptr<Recordset>(new Recordset(h, held, maxRecords));
 }
 
-Recordset::Recordset(void* handle, qint64 held) : handle_(handle) {
+Recordset::Recordset(void* handle, qint64 held, long maxRecords) : handle_(handle) {
     const qint64 claimed = static_cast<quint32>(Handle(handle_)->nRecords);
     const int walk = static_cast<int>(qMin(qMin(claimed, held), qint64(INT_MAX)));
-    rows_.reserve(static_cast<std::size_t>(walk));
+    const std::size_t most = static_cast<std::size_t>(qMax(0L, maxRecords));
+    rows_.reserve(qMin(static_cast<std::size_t>(walk), most));
     for (int i = 0; i < walk; ++i) {
+        if (rows_.size() == most)
+            return; // the records after these are never read
         shapelibFailed = false;
         const bool deleted = DBFIsRecordDeleted(Handle(handle_), i);
         if (shapelibFailed) {

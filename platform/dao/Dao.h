@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <climits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -44,7 +45,9 @@ public:
     // The table file of that name in the folder (names are matched exactly first, then without
     // regard to case). Throws DaoError when it is missing or not a dBASE III table, and when
     // the file holds fewer records than its header claims (the first missing one is named).
-    std::unique_ptr<Recordset> OpenRecordset(const QString& tableName) const;
+    // With maxRecords the record set holds at most the table's first maxRecords live records,
+    // and nothing after them is looked at.
+    std::unique_ptr<Recordset> OpenRecordset(const QString& tableName, long maxRecords = LONG_MAX) const;
     void Close() {}
 
 private:
@@ -77,7 +80,7 @@ public:
 private:
     friend class Database;
     // handle is closed when the records cannot be walked (DaoError).
-    Recordset(void* handle, qint64 held);
+    Recordset(void* handle, qint64 held, long maxRecords);
     void* handle_; // the shapelib table handle
     std::vector<int> rows_;
     std::size_t current_ = 0;

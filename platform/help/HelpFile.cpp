@@ -1,7 +1,8 @@
 // Reading help files, their keyword index, and topics as HTML.
 #include "platform/help/HelpFile.h"
 
-#include <QFile>
+#include "platform/files/RegularFile.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <map>
@@ -9,6 +10,11 @@
 namespace platform::help {
 
 const HelpTopic* HelpDocument::Find(int contextId) const {
+    if (!Places.empty()) {
+        if (contextId < 0 || static_cast<std::size_t>(contextId) >= Places.size()) return nullptr;
+        const int place = Places[static_cast<std::size_t>(contextId)];
+        return place < 0 ? nullptr : &Topics[static_cast<std::size_t>(place)];
+    }
     for (const HelpTopic& topic : Topics)
         if (topic.ContextId == contextId) return &topic;
     return nullptr;
@@ -22,6 +28,16 @@ HelpLoad Failure(int lineNo, const QString& what) {
     return load;
 }
 
+// The length of the line without its trailing blanks, tabs and other ASCII white space (a walk
+// back from the end: a line of blanks costs its length once).
+qsizetype WithoutTrailingBlanks(const QString& line) {
+    qsizetype kept = line.size();
+    while (kept > 0 && (line.at(kept - 1) == QLatin1Char(' ') ||
+                        (line.at(kept - 1) >= QLatin1Char('\t') && line.at(kept - 1) <= QLatin1Char('\r'))))
+        --kept;
+    return kept;
+}
+
 // Splits ".directive rest" into its two parts.
 void SplitDirective(const QString& line, QString& directive, QString& rest) {
     const qsizetype space = line.indexOf(QLatin1Char(' '));
@@ -33,13 +49,13 @@ void SplitDirective(const QString& line, QString& directive, QString& rest) {
 
 HelpLoad ParseHelpText(const QString& text) {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    static const QRegularExpression trailingSpace(QStringLiteral("\\s+$"));
     HelpDocument doc;
+    doc.Places.assign(65536, -1);
     const QStringList lines = text.split(lineEnd);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNo = static_cast<int>(i + 1);
         QString line = lines[i];
-        line.remove(trailingSpace);
+        line.truncate(WithoutTrailingBlanks(line));
         if (line.startsWith(QLatin1Char(';'))) continue;
         if (line.startsWith(QLatin1Char('.')) && !line.startsWith(QLatin1String(".."))) {
             QString directive, rest;
@@ -57,10 +73,11 @@ HelpLoad ParseHelpText(const QString& text) {
                 if (!ok || id < 1 || id > 65535)
                     return Failure(lineNo,
                                    QStringLiteral("a topic needs a context id from 1 to 65535."));
-                if (doc.Find(id))
+                if (doc.Places[static_cast<std::size_t>(id)] >= 0)
                     return Failure(lineNo, QStringLiteral("context id %1 is used twice.").arg(id));
                 if (title.isEmpty())
                     return Failure(lineNo, QStringLiteral("topic %1 has no title.").arg(id));
+                doc.Places[static_cast<std::size_t>(id)] = static_cast<int>(doc.Topics.size());
                 doc.Topics.push_back({id, title, {}, {}});
             } else if (directive == QLatin1String(".keywords")) {
                 if (doc.Topics.empty())
@@ -90,14 +107,17 @@ HelpLoad ParseHelpText(const QString& text) {
 }
 
 HelpLoad LoadHelpFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    files::FileRefusal refusal = files::FileRefusal::None;
+    const std::optional<QByteArray> bytes = files::ReadRegularFile(path, HelpFileMaxBytes, refusal);
+    if (!bytes) {
         HelpLoad load;
-        load.Error =
-            QStringLiteral("The help file %1 cannot be opened: %2.").arg(path, file.errorString());
+        QString why = files::RefusalWords(refusal);
+        if (refusal == files::FileRefusal::TooLarge)
+            why += QStringLiteral(" (more than %1 MB)").arg(HelpFileMaxBytes >> 20);
+        load.Error = QStringLiteral("The help file %1 cannot be opened: it %2.").arg(path, why);
         return load;
     }
-    HelpLoad load = ParseHelpText(QString::fromUtf8(file.readAll()));
+    HelpLoad load = ParseHelpText(QString::fromUtf8(*bytes));
     if (!load.Ok)
         load.Error = QStringLiteral("The help file %1 cannot be read. %2").arg(path, load.Error);
     return load;
@@ -109,8 +129,8 @@ std::vector<IndexEntry> BuildKeywordIndex(const HelpDocument& document) {
         for (const QString& keyword : topic.Keywords) {
             IndexEntry& entry = byKey[keyword.toCaseFolded()];
             if (entry.Keyword.isEmpty()) entry.Keyword = keyword;
-            if (std::find(entry.ContextIds.begin(), entry.ContextIds.end(), topic.ContextId) ==
-                entry.ContextIds.end())
+            // Topics come one after the other, so a topic already named is the last one.
+            if (entry.ContextIds.empty() || entry.ContextIds.back() != topic.ContextId)
                 entry.ContextIds.push_back(topic.ContextId);
         }
     std::vector<IndexEntry> index;

@@ -33,6 +33,10 @@ struct HelpDocument {
     QString Title;
     std::vector<HelpTopic> Topics;
 
+    // Each context id's place in Topics, -1 for none, made with the topics by ParseHelpText so
+    // that a look-up costs the same in a file of any size; empty, Find looks through Topics.
+    std::vector<int> Places;
+
     // Null when the file has no topic for the context id.
     const HelpTopic* Find(int contextId) const;
 };
@@ -42,6 +46,10 @@ struct HelpLoad {
     HelpDocument Document;
     QString Error; // why it failed, for the user
 };
+
+// A file holds at most 65,535 topics, one per context id; 256 bytes a topic on average is 16 MB,
+// more than a thousand times the program's own help file. A larger file is refused unread.
+constexpr qint64 HelpFileMaxBytes = qint64(16) << 20;
 
 HelpLoad ParseHelpText(const QString& text);
 HelpLoad LoadHelpFile(const QString& path);

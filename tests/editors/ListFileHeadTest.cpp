@@ -1,7 +1,9 @@
 // The list file readers take only the lines a list file has, however much follows: a good head
-// followed by an endless tail loads, and a line that never ends is refused, both at once.
+// followed by a long tail loads, and a line that never ends is refused, both having read no more
+// than the head; anything but a file is refused unread.
 #include "tests/editors/FeedingFifo.h"
 #include "tests/editors/SkipDialogs.h"
+#include "tests/support/NotAFile.h"
 
 #include "editors/memory/MemFileCommands.h"
 #include "editors/memory/MemListFile.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -49,63 +52,103 @@ TEST_F(ListFileHead, ReadersStopAfterTheLinesTheyNeed) {
         const char* name;
         std::function<bool(const QString&)> read;
         QByteArray head;
-        QByteArray tail; // repeated without end; none: the pipe stays open after the head
+        QByteArray tail; // repeated to the end of the file
         bool result;
         std::vector<QString> messages;
     } cases[] = {
         {"memory list, lines after it", loadMem, memFile, junkLines, true, {}},
         {"memory list, lines after it, compared", memChanged, memFile, junkLines, false, {}},
         {"memory list, its last line never ends", loadMem, memFile.chopped(2), "x", true, {}},
-        {"memory list, the writer stays after it", loadMem, memFile, "", true, {}},
         {"memory list, a title that never ends", loadMem, memFile.left(memFile.indexOf("\"Page1") + 6), "x", false,
          {NotValidText}},
         {"memory list, a title that never ends, compared", memChanged,
          memFile.left(memFile.indexOf("\"Page1") + 6), "x", true, {}},
         {"skip list, lines after it", loadSkip, skipFile, junkLines, true, {}},
         {"skip list, lines after it, compared", skipChanged, skipFile, junkLines, false, {}},
-        {"skip list, the writer stays after it", loadSkip, skipFile, "", true, {}},
         {"skip list, blank lines passed over", loadSkip, spacedSkipFile, "\r\n", true, {}},
         {"skip list, blank lines without end", skipChanged, "\"Tarn Vale Ver1.0 Skip Data\"\r\n", "\r\n", true, {}},
         {"skip list, a frequency that never ends", loadSkip, skipFile.left(skipFile.indexOf("162.55")), "1", false,
          {NotValidText}},
         {"skip list, the header never ends", skipChanged, "\"Tarn Vale", " ", true, {}},
     };
+    constexpr qsizetype fileSize = qsizetype(4) << 20;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = home.filePath(QStringLiteral("list.txt"));
+        const QByteArray bytes = c.head + c.tail.repeated(fileSize / c.tail.size());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
         DialogAnswerer answers;
-        FeedingFifo fifo(path, c.head, c.tail, qint64(64) << 20);
-        ASSERT_TRUE(fifo.Ready());
+        const qint64 before = BytesReadSoFar();
         EXPECT_EQ(c.read(path), c.result);
-        // What went in: what the reader took and at most a pipe's fill more, far below the tail.
-        EXPECT_LT(fifo.Finish(), c.head.size() + (qint64(1) << 20));
+        // What was read: the head and a read's worth more, far below the tail.
+        EXPECT_LT(BytesReadSoFar() - before, c.head.size() + (qint64(1) << 20));
         EXPECT_EQ(answers.texts, c.messages);
     }
     EXPECT_TRUE(SameBank(WorkMemPages, DefaultBank()));
     EXPECT_EQ(WorkSkipList[1].Freq, 162'550'000);
 }
 
-// A named pipe that nobody writes to reads as an empty file, at once.
-TEST_F(ListFileHead, APipeNobodyWritesToReadsAsAnEmptyFile) {
-    const QString path = home.filePath(QStringLiteral("pipe.txt"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    const QString pastEnd = QStringLiteral("Input past end of file(62)");
+// A named pipe (with a writer or without, silent or with a good list in it), a device or a link
+// to one is refused unread with the usual message, and the lists in memory stay as they were.
+TEST_F(ListFileHead, WhatIsNotAFileIsRefusedUnread) {
+    const QString path = home.filePath(QStringLiteral("list.txt"));
+    const QString accessError = QStringLiteral("Path/File access error(75)");
     const struct {
         const char* name;
         std::function<bool()> read;
         bool result;
         std::vector<QString> messages;
-    } cases[] = {
-        {"memory list", [&] { return LoadMemFile(path); }, false, {pastEnd}},
+    } readers[] = {
+        {"memory list", [&] { return LoadMemFile(path); }, false, {accessError}},
         {"memory list, compared", [&] { return IsMemFileChanged(path); }, true, {}},
-        {"skip list", [&] { return LoadSkipFile(path); }, false, {pastEnd}},
+        {"skip list", [&] { return LoadSkipFile(path); }, false, {accessError}},
         {"skip list, compared", [&] { return IsSkipFileChanged(path); }, true, {}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        DialogAnswerer answers;
-        EXPECT_EQ(c.read(), c.result);
-        EXPECT_EQ(answers.texts, c.messages);
+    SkipListData skip{};
+    skip[1] = {162'550'000, ModeNFM};
+    const QByteArray goodLists[] = {FormatMemFile(DefaultBank()), FormatSkipFile(skip)};
+    enum class Kind { Pipe, SilentPipe, FilledPipe, Zero, Null };
+    for (const Kind kind : {Kind::Pipe, Kind::SilentPipe, Kind::FilledPipe, Kind::Zero, Kind::Null}) {
+        for (int r = 0; r < 4; ++r) {
+            const auto& reader = readers[r];
+            SCOPED_TRACE(testing::Message() << reader.name << ", kind " << static_cast<int>(kind));
+            // The writers of the pipes stay until their deadline, so a reader that waits on one
+            // fails instead of hanging.
+            std::optional<SilentPipe> silent;
+            std::optional<FeedingFifo> filled;
+            switch (kind) {
+            case Kind::Pipe:
+                ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+                break;
+            case Kind::SilentPipe:
+                silent.emplace(path);
+                ASSERT_TRUE(silent->Ready());
+                break;
+            case Kind::FilledPipe:
+                filled.emplace(path, goodLists[r / 2], QByteArray(), qint64(1) << 20);
+                ASSERT_TRUE(filled->Ready());
+                break;
+            case Kind::Zero:
+                ASSERT_TRUE(MakeLink(QStringLiteral("/dev/zero"), path));
+                break;
+            case Kind::Null:
+                ASSERT_TRUE(MakeLink(QStringLiteral("/dev/null"), path));
+                break;
+            }
+            WorkMemPages[1].Title = QStringLiteral("Kept");
+            WorkSkipList[2] = {163'275'000, ModeNFM};
+            DialogAnswerer answers;
+            EXPECT_EQ(reader.read(), reader.result);
+            EXPECT_EQ(answers.texts, reader.messages);
+            EXPECT_EQ(WorkMemPages[1].Title, QStringLiteral("Kept"));
+            EXPECT_EQ(WorkSkipList[2].Freq, 163'275'000);
+            silent.reset();
+            filled.reset();
+            QFile::remove(path);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The shape readers: grammar, the string and file forms, their failure codes, and that a failed
 // read leaves the record as it was and keeps no block.
 #include "hotarea/ShapeParser.h"
+#include "tests/support/NotAFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -208,6 +209,46 @@ TEST_F(ShapeFileTest, MissingAndReadOnlyFilesCannotBeOpened) {
     ASSERT_EQ(chmod(QFile::encodeName(ro).constData(), 0444), 0);
     EXPECT_EQ(ParseShapeFile(ro, r), kShapeFileNotOpened);
     EXPECT_EQ(ReadShapeFileText(ro, text), kShapeFileNotOpened);
+    EXPECT_EQ(text, QStringLiteral("old"));
+}
+
+// Both readers open only a file: a pipe whose writer stays silent or a device cannot be opened,
+// and the record and the text stay as they were.
+TEST_F(ShapeFileTest, WhatIsNotAFileCannotBeOpened) {
+    const QString pipe = dir_.filePath(QStringLiteral("pipe.shp"));
+    SilentPipe silent(pipe); // its writer leaves after a deadline, so a wait on it fails
+    ASSERT_TRUE(silent.Ready());
+    const QString zero = dir_.filePath(QStringLiteral("zero.shp"));
+    ASSERT_TRUE(MakeLink(QStringLiteral("/dev/zero"), zero));
+    ShapeData r;
+    ASSERT_TRUE(ParseShapeString(r, QStringLiteral("10,20/0/")));
+    for (const QString& path : {pipe, zero, QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(path.toStdString());
+        QString text = QStringLiteral("old");
+        EXPECT_EQ(ParseShapeFile(path, r), kShapeFileNotOpened);
+        EXPECT_EQ(ReadShapeFileText(path, text), kShapeFileNotOpened);
+        EXPECT_EQ(text, QStringLiteral("old"));
+        EXPECT_EQ(r.width, 10);
+    }
+    FreeShape(r);
+}
+
+// A file must fit one block for its text, so both readers refuse a file of kMaxShapeBlock bytes
+// or more without reading it, whatever its lines would ask for.
+TEST_F(ShapeFileTest, BothReadersStopAtTheSameFileSize) {
+    const QByteArray head = "40,18\n0\n"; // a good shape, then zeros the grammar never reaches
+    const QString below = dir_.filePath(QStringLiteral("below.shp"));
+    ASSERT_TRUE(WriteSparseFile(below, head, static_cast<qint64>(kMaxShapeBlock) - 1));
+    const QString at = dir_.filePath(QStringLiteral("at.shp"));
+    ASSERT_TRUE(WriteSparseFile(at, head, static_cast<qint64>(kMaxShapeBlock)));
+    ShapeData r;
+    EXPECT_EQ(ParseShapeFile(below, r), kShapeOk);
+    EXPECT_EQ(r.width, 40);
+    FreeShape(r);
+    EXPECT_EQ(ParseShapeFile(at, r), kShapeOutOfMemory);
+    EXPECT_EQ(r.items, nullptr);
+    QString text = QStringLiteral("old");
+    EXPECT_EQ(ReadShapeFileText(at, text), kShapeOutOfMemory);
     EXPECT_EQ(text, QStringLiteral("old"));
 }
 

@@ -3,13 +3,18 @@
 #include "platform/com/Registration.h"
 #include "platform/com/RegistryStore.h"
 #include "platform/com/ServerLoader.h"
+#include "tests/support/NotAFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace platform::com;
 
@@ -88,6 +93,104 @@ TEST_F(ComRegistryTest, LibraryWithoutServerExportsIsAnErrorInTheLibrary) {
     void* out = nullptr;
     EXPECT_EQ(CreateInstance(clsid, nullptr, IID_IUnknown, &out), CO_E_ERRORINDLL);
     EXPECT_EQ(LoadedServerCount(), 0);
+}
+
+// A store that is not a file, or larger than its bound, is refused at once: no class is found in
+// it, the reason names the store, and a registration leaves it as it was.
+TEST_F(ComRegistryTest, StoreThatIsNotAFileOfBoundedSizeIsRefused) {
+    const Clsid clsid = GuidOf("{11111111-2222-3333-4444-555555555558}");
+    const QByteArray entry = "[CLSID\\{11111111-2222-3333-4444-555555555558}\\InprocServer32]\n@=/nowhere/lib.so\n";
+    enum class Kind { SilentPipe, Null, PastBound, AtBound };
+    for (const Kind kind : {Kind::SilentPipe, Kind::Null, Kind::PastBound, Kind::AtBound}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        std::optional<SilentPipe> pipe; // its writer leaves after a deadline, so a wait on it fails
+        switch (kind) {
+        case Kind::SilentPipe:
+            pipe.emplace(path_);
+            ASSERT_TRUE(pipe->Ready());
+            break;
+        case Kind::Null:
+            ASSERT_TRUE(MakeLink(QStringLiteral("/dev/null"), path_));
+            break;
+        case Kind::PastBound:
+            ASSERT_TRUE(WriteSparseFile(path_, entry, RegistryStoreMaxBytes + 1));
+            break;
+        case Kind::AtBound:
+            ASSERT_TRUE(WriteSparseFile(path_, entry, RegistryStoreMaxBytes));
+            break;
+        }
+        RegistryStore store;
+        QString server;
+        if (kind == Kind::AtBound) {
+            EXPECT_TRUE(store.Load());
+            EXPECT_EQ(ServerPathOfClass(clsid, &server), S_OK);
+            EXPECT_EQ(server, QStringLiteral("/nowhere/lib.so"));
+        } else {
+            EXPECT_FALSE(store.Load());
+            EXPECT_EQ(ServerPathOfClass(clsid, &server), REGDB_E_CLASSNOTREG);
+            void* out = nullptr;
+            EXPECT_EQ(CreateInstance(clsid, nullptr, IID_IUnknown, &out), REGDB_E_CLASSNOTREG);
+            EXPECT_EQ(LastServerError(),
+                      QStringLiteral("registry store %1: the file cannot be read").arg(QFileInfo(path_).absoluteFilePath()));
+            // Not tried on the device: a store that took it for a file would be written over it.
+            if (kind == Kind::Null) {
+                QFile::remove(path_);
+                continue;
+            }
+            struct stat before {}, after {};
+            ASSERT_EQ(lstat(QFile::encodeName(path_).constData(), &before), 0);
+            EXPECT_EQ(RegisterPropertyPageClass(GuidOf("{11111111-2222-3333-4444-555555555559}"), {}, {}),
+                      REGDB_E_WRITEREGDB);
+            ASSERT_EQ(lstat(QFile::encodeName(path_).constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_size, before.st_size);
+        }
+        pipe.reset();
+        QFile::remove(path_);
+    }
+}
+
+// A store is never written past its bound, so none is made that could not be read again.
+TEST_F(ComRegistryTest, StorePastItsBoundIsNotWritten) {
+    RegistryStore store;
+    ASSERT_TRUE(store.Load());
+    store.SetValue(QStringLiteral("Small"), {}, QStringLiteral("kept"));
+    ASSERT_TRUE(store.Save());
+    const QByteArray before = [this] {
+        QFile f(path_);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    store.SetValue(QStringLiteral("Big"), {}, QString(RegistryStoreMaxBytes, QLatin1Char('x')));
+    EXPECT_FALSE(store.Save());
+    QFile f(path_);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+// The library a class names is loaded only when it is a file: a pipe or a device is refused
+// before the loader sees it, with the reason.
+TEST_F(ComRegistryTest, LibraryThatIsNotAFileIsNotLoaded) {
+    const QString pipePath = dir_.filePath(QStringLiteral("pipe.so"));
+    SilentPipe pipe(pipePath); // its writer leaves after a deadline, so a wait on it fails
+    ASSERT_TRUE(pipe.Ready());
+    const QString zero = dir_.filePath(QStringLiteral("zero.so"));
+    ASSERT_TRUE(MakeLink(QStringLiteral("/dev/zero"), zero));
+    const struct {
+        QString library;
+        const char* why;
+    } cases[] = {{pipePath, "is a named pipe, not a file"}, {zero, "is a device, not a file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.library.toStdString());
+        const Clsid clsid = GuidOf("{11111111-2222-3333-4444-55555555555a}");
+        ASSERT_EQ(RegisterPropertyPageClass(clsid, QStringLiteral("Not a file"), c.library), S_OK);
+        void* out = nullptr;
+        EXPECT_EQ(CreateInstance(clsid, nullptr, IID_IUnknown, &out), CO_E_DLLNOTFOUND);
+        EXPECT_EQ(out, nullptr);
+        EXPECT_EQ(LastServerError(), QStringLiteral("registry store %1, library %2: cannot be loaded: it %3")
+                                         .arg(QFileInfo(path_).absoluteFilePath(), c.library, QLatin1String(c.why)));
+        EXPECT_EQ(LoadedServerCount(), 0);
+    }
 }
 
 TEST_F(ComRegistryTest, UnwritableStoreIsAWriteError) {

@@ -3,9 +3,11 @@
 #include "platform/help/HelpControl.h"
 #include "platform/help/HelpFile.h"
 #include "platform/help/HelpWindow.h"
+#include "tests/support/NotAFile.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,6 +94,67 @@ TEST(HelpFormat, MissingFileSaysWhichAndWhy) {
     EXPECT_FALSE(load.Ok);
     EXPECT_TRUE(load.Error.contains(QStringLiteral("/nonexistent/Tarnvale.hlp")));
     EXPECT_TRUE(load.Error.contains(QStringLiteral("cannot be opened")));
+}
+
+// Only a file of at most HelpFileMaxBytes is read: a pipe whose writer stays silent, a device or a
+// larger file is refused at once with the usual message, which names the file and what it is.
+TEST(HelpFormat, WhatIsNotAFileOfBoundedSizeIsRefusedUnread) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("pipe.hlp"));
+    SilentPipe silent(pipe);
+    ASSERT_TRUE(silent.Ready());
+    const QString device = dir.filePath(QStringLiteral("device.hlp"));
+    ASSERT_TRUE(MakeLink(QStringLiteral("/dev/null"), device));
+    const QByteArray topic = ".topic 101 Contents\n";
+    const QString atBound = dir.filePath(QStringLiteral("atbound.hlp"));
+    ASSERT_TRUE(WriteSparseFile(atBound, topic, help::HelpFileMaxBytes));
+    const QString pastBound = dir.filePath(QStringLiteral("pastbound.hlp"));
+    ASSERT_TRUE(WriteSparseFile(pastBound, topic, help::HelpFileMaxBytes + 1));
+    const QString folder = dir.filePath(QStringLiteral("folder.hlp"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.hlp")));
+    const struct {
+        QString path;
+        const char* why; // none: it loads
+    } cases[] = {
+        {pipe, "is a named pipe, not a file"},
+        {device, "is a device, not a file"},
+        {folder, "is a folder, not a file"},
+        {pastBound, "is too large (more than 16 MB)"},
+        {atBound, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const help::HelpLoad load = help::LoadHelpFile(c.path);
+        if (!c.why) {
+            ASSERT_TRUE(load.Ok) << load.Error.toStdString();
+            EXPECT_EQ(load.Document.Topics.at(0).Title, QStringLiteral("Contents"));
+            continue;
+        }
+        EXPECT_FALSE(load.Ok);
+        EXPECT_EQ(load.Error, QStringLiteral("The help file %1 cannot be opened: it %2.").arg(c.path, QLatin1String(c.why)));
+    }
+}
+
+// Context ids are checked for repeats and looked up through their places, in files of every size.
+TEST(HelpFormat, EveryContextIdOnceInAFileOfAllOfThem) {
+    QString text;
+    for (int id = 65535; id >= 1; --id)
+        text += QStringLiteral(".topic %1 T%1\n.keywords all\n").arg(id);
+    const help::HelpLoad load = help::ParseHelpText(text);
+    ASSERT_TRUE(load.Ok) << load.Error.toStdString();
+    ASSERT_NE(load.Document.Find(1), nullptr);
+    EXPECT_EQ(load.Document.Find(1)->Title, QStringLiteral("T1"));
+    EXPECT_EQ(load.Document.Find(65535)->Title, QStringLiteral("T65535"));
+    EXPECT_EQ(load.Document.Find(0), nullptr);
+    EXPECT_EQ(load.Document.Find(65536), nullptr);
+    const std::vector<help::IndexEntry> index = help::BuildKeywordIndex(load.Document);
+    ASSERT_EQ(index.size(), 1u);
+    EXPECT_EQ(index[0].ContextIds.size(), 65535u);
+    EXPECT_EQ(index[0].ContextIds.front(), 65535);
+    const help::HelpLoad twice = help::ParseHelpText(text + QStringLiteral(".topic 300 Again\n"));
+    EXPECT_FALSE(twice.Ok);
+    EXPECT_EQ(twice.Error, QStringLiteral("Line 131071: context id 300 is used twice."));
 }
 
 TEST(HelpIndex, MergesKeywordsWithoutCaseAndSortsThem) {

@@ -4,6 +4,7 @@
 #include "tests/editors/FeedingFifo.h"
 #include "tests/editors/SkipDialogs.h"
 #include "tests/editors/reference/RefTableBuilder.h"
+#include "tests/support/NotAFile.h"
 
 #include "editors/reference/RefTableLoader.h"
 #include "editors/reference/frmReference.h"
@@ -34,6 +35,7 @@ protected:
     QTemporaryDir dir;
     std::vector<RefRecord> rows;
     long count = 0;
+    qint64 readBound = 0;
 };
 
 TEST_F(RefLoaderTest, ReadsEveryColumnWithNullAsEmptyAndMHzAsWholeHz) {
@@ -79,6 +81,35 @@ TEST_F(RefLoaderTest, ReadsNoMoreThan32000Rows) {
     ASSERT_TRUE(ReadReferenceTable(Path("big.dbf"), rows, count).Ok);
     EXPECT_EQ(count, 32000);
     ASSERT_EQ(rows.size(), 32001u);
+    EXPECT_EQ(rows[32000].callsign, QStringLiteral("C32000"));
+}
+
+// Of a table of five million records only the 32000 that are read are looked at: the rest are
+// never read, so a damaged header or tail past them costs nothing.
+TEST_F(RefLoaderTest, RecordsAfterThoseReadAreNotLookedAt) {
+    ASSERT_TRUE(WriteRefTable(Path("huge.dbf"), {}, NumberedRefRows(32000)));
+    {
+        QFile f(Path("huge.dbf"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray header = f.read(12);
+        const auto byte = [&header](int i) { return static_cast<unsigned char>(header[i]); };
+        const qint64 headerLength = byte(8) | (byte(9) << 8);
+        const qint64 recordLength = byte(10) | (byte(11) << 8);
+        const quint32 claimed = 5'000'000;
+        ASSERT_TRUE(f.resize(headerLength + claimed * recordLength)); // zeros: live, blank records
+        ASSERT_TRUE(f.seek(4));
+        const char count[4] = {static_cast<char>(claimed & 0xff), static_cast<char>((claimed >> 8) & 0xff),
+                               static_cast<char>((claimed >> 16) & 0xff), static_cast<char>(claimed >> 24)};
+        ASSERT_EQ(f.write(count, 4), 4);
+        // What reading the 32000 costs at most: every byte of them and the header, walked once and
+        // read once for the fields, with room to spare; far below the five million.
+        readBound = 3 * (headerLength + 32000 * recordLength);
+    }
+    const qint64 before = BytesReadSoFar();
+    const RefReadResult r = ReadReferenceTable(Path("huge.dbf"), rows, count);
+    EXPECT_LT(BytesReadSoFar() - before, readBound);
+    ASSERT_TRUE(r.Ok) << r.Message.toStdString();
+    EXPECT_EQ(count, 32000);
     EXPECT_EQ(rows[32000].callsign, QStringLiteral("C32000"));
 }
 

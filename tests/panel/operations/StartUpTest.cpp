@@ -1,6 +1,7 @@
 // The program's start against emulated receivers: the start-up dialogue in order, the record's
 // checks, test mode, the "Problem in data file." path and the exit.
 #include "tests/panel/PanelBench.h"
+#include "tests/support/NotAFile.h"
 
 #include "platform/forms/SingleInstance.h"
 
@@ -10,7 +11,9 @@
 #include <QThread>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -154,6 +157,58 @@ TEST_F(StartUpTest, InvalidRecordIsReportedDeletedAndReplacedByDefaultsNextTime)
     LastStatData defaults;
     InitLastStat(defaults);
     EXPECT_EQ(StoredRecord().RestoreMode, defaults.RestoreMode);
+}
+
+// Something other than a file in the record's place: the start ends with one message that names
+// the file and says what stands there, a folder is left alone, and anything else is deleted as a
+// bad record is, so the next start begins with the defaults.
+TEST_F(StartUpTest, WhatIsNotAFileInTheRecordsPlaceIsNamedInTheMessage) {
+    const QString path = home.filePath(QStringLiteral("LastStat.dat"));
+    const auto message = [&path](const char* what) {
+        return QStringLiteral("Path/File access error: %1 %2(75)").arg(path, QLatin1String(what));
+    };
+    struct Case {
+        const char* name;
+        std::function<bool()> make;
+        const char* what;
+        bool staysInPlace;
+    } cases[] = {
+        {"folder", [&] { return QDir(home.path()).mkdir(QStringLiteral("LastStat.dat")); }, "is a folder, not a file",
+         true},
+        {"link into a missing folder", [&] { return MakeLink(home.filePath(QStringLiteral("gone/LastStat.dat")), path); },
+         "is a link to a missing file", false},
+        {"named pipe", [] { return true; }, "is a named pipe, not a file", false},
+        {"link to /dev/zero", [&] { return MakeLink(QStringLiteral("/dev/zero"), path); }, "is a device, not a file",
+         false},
+        {"link to /dev/null", [&] { return MakeLink(QStringLiteral("/dev/null"), path); }, "is a device, not a file",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The pipe's writer stays silent; a start that waits on it fails after its deadline.
+        std::optional<SilentPipe> pipe;
+        if (QLatin1String(c.name) == QLatin1String("named pipe")) {
+            pipe.emplace(path);
+            ASSERT_TRUE(pipe->Ready());
+        }
+        ASSERT_TRUE(c.make());
+        UsePorts({1});
+        messages.clear();
+        EXPECT_FALSE(Start());
+        EXPECT_EQ(messages, std::vector<QString>{message(c.what)});
+        EXPECT_TRUE(rx(1).Commands().empty());
+        EXPECT_EQ(QFileInfo(path).isSymLink() || QFileInfo::exists(path), c.staysInPlace);
+        window.reset();
+        pipe.reset();
+        QDir(home.path()).rmdir(QStringLiteral("LastStat.dat"));
+        QFile::remove(path);
+    }
+    // Once the file's place is free, the defaults are written and the start goes on.
+    messages.clear();
+    UsePorts({});
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(QFile(path).size(), LastStatFileSize);
 }
 
 TEST_F(StartUpTest, ExitKeepsTheStopPositionOfAMemoryScan) {

@@ -111,7 +111,8 @@ TEST_F(TraceWindowTest, EachBoxKeepsItsNewestLinesNewestFirst) {
     feed(0, end);
     EXPECT_EQ(window->BoxText(5), kept(end));
     const QString plain = shown->toPlainText();
-    EXPECT_TRUE(plain.startsWith(QStringLiteral("L%1:OK").arg(end - 1))) << qPrintable(plain.left(40));
+    EXPECT_TRUE(plain.startsWith(QStringLiteral("L%1:OK").arg(end - 1)))
+        << qPrintable(plain.left(40));
     EXPECT_TRUE(plain.contains(QStringLiteral("\nL%1:OK").arg(end - limit)));
     EXPECT_FALSE(plain.contains(QStringLiteral("\nL%1:OK").arg(end - limit - 1)));
     EXPECT_FALSE(plain.contains(QStringLiteral("\nL0:OK")));

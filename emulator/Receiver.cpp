@@ -320,6 +320,8 @@ void Receiver::Transmit(const std::string& line, Exchange::Kind kind, Us t) {
 
 void Receiver::Record(Exchange::Kind kind, const std::string& text, Us t) {
     log_.push_back({kind, text, TickAt(t)});
+    if (log_.size() > LogLimit)
+        log_.pop_front();
 }
 
 void Receiver::InjectReplyFault(ReplyFault fault, int count) {

@@ -135,8 +135,8 @@ public:
     void ClearSignals();
     bool HasSignal(double freqHz);
 
-    // Everything that crossed the link up to now, in order.
-    const std::vector<Exchange>& Log() {
+    // The newest LogLimit lines that crossed the link up to now, oldest first.
+    const std::deque<Exchange>& Log() {
         Advance();
         return log_;
     }
@@ -180,6 +180,10 @@ public:
     static constexpr std::uint32_t FiveSecondPauseMs = 5000;
     static constexpr std::uint32_t PriorityIntervalMs = 2000;
     static constexpr std::size_t StatusQueueLimit = 64;
+    // Lines the record keeps, the oldest dropped first: twice the longest run a test reads back at
+    // once (whole lists sent and read back, under 2,000 lines). At most about 2 MB, were every
+    // line the longest command (454 characters), however long a scan runs.
+    static constexpr std::size_t LogLimit = 4096;
 
 private:
     using Us = std::uint64_t; // microseconds of the receiver's own time line
@@ -256,7 +260,7 @@ private:
     std::uint32_t stepMs_ = 20;
     std::vector<Signal> signals_;
     std::vector<RecurringSignal> recurring_;
-    std::vector<Exchange> log_;
+    std::deque<Exchange> log_;
     std::vector<std::uint32_t> statusAsks_;
     std::deque<std::string> status_;
 

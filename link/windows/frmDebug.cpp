@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -49,6 +50,8 @@ QPlainTextEdit* MakeBox(QWidget* parent, const BoxPlace& place, bool horizontalS
     auto* box = new QPlainTextEdit(parent);
     box->setObjectName(QString::fromLatin1(place.Name));
     box->setReadOnly(true);
+    // Nobody undoes a trace: without this every line would stay in the undo history for ever.
+    box->setUndoRedoEnabled(false);
     box->setGeometry(Px(place.Left), Px(place.Top), Px(place.Width), Px(place.Height));
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     if (horizontalScroll) {
@@ -156,21 +159,39 @@ void frmDebug::PrintLine(int box, const QString& text) {
     QPlainTextEdit* edit = Box(box);
     if (!edit)
         return;
-    Lines[static_cast<std::size_t>(box)].push_back(text);
+    QTextDocument* document = edit->document();
+    const int blocksBefore = document->blockCount();
     // Insert at the top rather than setting the whole text again: a long trace stays quick.
-    QTextCursor top(edit->document());
+    QTextCursor top(document);
     top.movePosition(QTextCursor::Start);
     top.insertText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) + QLatin1Char('\n'));
+    std::deque<TraceLine>& lines = Lines[static_cast<std::size_t>(box)];
+    lines.push_back({text, document->blockCount() - blocksBefore});
+    while (lines.size() > BoxLineLimit)
+        DropOldestLine(box);
     edit->repaint();
+}
+
+void frmDebug::DropOldestLine(int box) {
+    std::deque<TraceLine>& lines = Lines[static_cast<std::size_t>(box)];
+    QTextDocument* document = Box(box)->document();
+    // The oldest line's blocks stand last, before the empty block that ends the text.
+    const QTextBlock first =
+        document->findBlockByNumber(document->blockCount() - 1 - lines.front().Blocks);
+    QTextCursor oldest(document);
+    oldest.setPosition(first.position());
+    oldest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    oldest.removeSelectedText();
+    lines.pop_front();
 }
 
 QString frmDebug::BoxText(int box) const {
     QString text;
     if (box < 0 || box >= 6)
         return text;
-    const std::vector<QString>& lines = Lines[static_cast<std::size_t>(box)];
+    const std::deque<TraceLine>& lines = Lines[static_cast<std::size_t>(box)];
     for (auto line = lines.crbegin(); line != lines.crend(); ++line)
-        text += *line + QStringLiteral("\r\n");
+        text += line->Text + QStringLiteral("\r\n");
     return text;
 }
 

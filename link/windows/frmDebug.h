@@ -6,7 +6,8 @@
 #include <QDialog>
 #include <QString>
 #include <array>
-#include <vector>
+#include <cstddef>
+#include <deque>
 
 class QCheckBox;
 class QLabel;
@@ -24,9 +25,14 @@ public:
     // The one loaded trace window, or null.
     static frmDebug* Loaded();
 
+    // Lines each box keeps, the oldest dropped first. A box shows about a dozen; this many keep
+    // some three minutes of the status poll's ten lines a second, and six full boxes of
+    // 50-character lines take about 10 MB however long the window stays open.
+    static constexpr std::size_t BoxLineLimit = 2000;
+
     // Puts a line in front of the box's text and redraws the box at once.
     void PrintLine(int box, const QString& text) override;
-    // A box's text as written, lines separated by CR LF, newest first.
+    // A box's text as written, its kept lines separated by CR LF, newest first.
     QString BoxText(int box) const;
     // The "Error on next Session" and "Stop Transaction" boxes.
     bool ErrorOnNextSession() const override;
@@ -59,9 +65,17 @@ private:
     void CcmdClear_Click();
     QPlainTextEdit* Box(int box) const;
 
+    // Drops the box's oldest line from its list and from the end of its text.
+    void DropOldestLine(int box);
+
+    // A line as written and the number of text blocks it took in its box.
+    struct TraceLine {
+        QString Text;
+        int Blocks = 0;
+    };
     // Each box's lines as written, oldest first: a new line is appended, not put before a copy
     // of everything written so far.
-    std::array<std::vector<QString>, 6> Lines;
+    std::array<std::deque<TraceLine>, 6> Lines;
     bool placedByFrame_ = false;
 };
 

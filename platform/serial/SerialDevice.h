@@ -43,7 +43,7 @@ public:
     // Reads return at once with what is waiting, writes hand all bytes to the driver.
     virtual bool SetNonBlockingTimeouts() = 0;
 
-    // Bytes read (0 when none waiting), or -1 on failure.
+    // Bytes read (0 when none waiting), or -1 on failure, a line that hung up included.
     virtual long Read(char* buffer, std::size_t max) = 0;
     // Bytes written, or -1 on failure.
     virtual long Write(const char* data, std::size_t size) = 0;

@@ -116,11 +116,18 @@ bool TermiosDevice::SetNonBlockingTimeouts() {
 
 long TermiosDevice::Read(char* buffer, std::size_t max) {
     const ssize_t n = ::read(fd_, buffer, max);
-    if (n >= 0)
+    if (n > 0)
         return static_cast<long>(n);
-    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)
-        return 0;
-    return -1;
+    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+        return -1;
+    // No bytes: nothing waiting, or a line that is gone (an unplugged adapter reads 0 bytes and
+    // polls ready for ever). A gone line is a failed read, not an empty one.
+    return HungUp() ? -1 : 0;
+}
+
+bool TermiosDevice::HungUp() const {
+    pollfd p{fd_, 0, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 long TermiosDevice::Write(const char* data, std::size_t size) {
@@ -228,8 +235,8 @@ void TermiosDevice::WaitForInput(std::uint64_t microseconds) {
     const timespec limit{static_cast<time_t>(microseconds / 1'000'000),
                          static_cast<long>(microseconds % 1'000'000 * 1000)};
     const int n = ::ppoll(&p, 1, &limit, nullptr);
-    // A hung-up or failed line reports at once, again and again: look no more often than a
-    // character could arrive.
+    // A hung-up or failed line reports at once, again and again (the next Read says so): look no
+    // more often than a character could arrive.
     if (n > 0 && !(p.revents & POLLIN))
         platform::clock::SleepMicroseconds(static_cast<unsigned>(std::min(microseconds, charUs_)));
 }

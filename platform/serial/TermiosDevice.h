@@ -44,6 +44,8 @@ public:
 private:
     TermiosDevice(int fd, const termios& found, bool haveFound);
     bool SetModemBit(int bit, bool on);
+    // poll reports the line hung up or failed.
+    bool HungUp() const;
     bool ReadCounters(ErrorCounters& c, bool& supported);
 
     int fd_ = -1;

@@ -441,6 +441,43 @@ TEST_F(ReceiverTest, RecordsEveryExchangeInOrder) {
     EXPECT_EQ(log[2].text, "BR");
 }
 
+// A receiver left scanning for days keeps a record of the same size: the newest lines, in order.
+TEST_F(ReceiverTest, RecordKeepsOnlyTheNewestExchangesInOrder) {
+    PowerOn();
+    rx->ClearLog();
+    const std::size_t limit = Receiver::LogLimit;
+    // Lines sent without the handshake are recorded and not answered: one entry each.
+    const auto feed = [this](std::size_t from, std::size_t count) {
+        for (std::size_t i = from; i < from + count; ++i) {
+            const std::string line = "L" + std::to_string(i) + "\r";
+            rx->Receive(line.data(), line.size());
+        }
+    };
+    feed(0, limit + 100);
+    ASSERT_EQ(Session(*rx, "AC"), "BT0");
+    rx->QueueStatusLine("BR");
+    ASSERT_EQ(Status(*rx), "BR");
+
+    const auto& log = rx->Log();
+    ASSERT_EQ(log.size(), limit);
+    // The 103 oldest lines are gone; the rest stand in the order they crossed.
+    std::size_t outOfPlace = 0;
+    for (std::size_t k = 0; k + 3 < limit; ++k)
+        outOfPlace += log[k].text != "L" + std::to_string(k + 103);
+    EXPECT_EQ(outOfPlace, 0u) << log.front().text;
+    EXPECT_EQ(log[limit - 3].text, "AC");
+    EXPECT_EQ(log[limit - 3].kind, emulator::Exchange::Kind::Command);
+    EXPECT_EQ(log[limit - 2].text, "BT0");
+    EXPECT_EQ(log[limit - 2].kind, emulator::Exchange::Kind::Reply);
+    EXPECT_EQ(log[limit - 1].text, "BR");
+    EXPECT_EQ(log[limit - 1].kind, emulator::Exchange::Kind::Status);
+    EXPECT_EQ(rx->Commands().size(), limit - 2);
+
+    feed(limit + 100, 3 * limit);
+    EXPECT_EQ(rx->Log().size(), limit);
+    EXPECT_EQ(rx->Log().back().text, "L" + std::to_string(4 * limit + 99));
+}
+
 TEST_F(ReceiverTest, WireTimingSpendsOnePointTwoFiveMsPerCharacter) {
     rx->SetWireTiming(emulator::WireTiming::Baud9600);
     rx->SetRts(true);

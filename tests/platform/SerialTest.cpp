@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <grp.h>
@@ -199,6 +200,19 @@ TEST_F(TermiosDeviceTest, CloseReleasesOnceAndLaterCallsFail) {
     EXPECT_EQ(device->Write("x", 1), -1);
     std::uint32_t mask = 0;
     EXPECT_FALSE(device->TakeErrors(mask));
+}
+
+// A line that hung up (the far end gone) reads no bytes and polls ready for ever: every read
+// of it fails, so a wait for reply bytes ends rather than reading nothing again and again.
+TEST_F(TermiosDeviceTest, ReadsOfAHungUpLineFailAndItsWaitReturnsAtOnce) {
+    pty.HangUp();
+    char buffer[16];
+    EXPECT_EQ(device->Read(buffer, sizeof buffer), -1);
+    EXPECT_EQ(device->Read(buffer, sizeof buffer), -1);
+    const auto start = std::chrono::steady_clock::now();
+    device->WaitForInput(30'000'000);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(device->Read(buffer, sizeof buffer), -1);
 }
 
 // Whether another program (an unprivileged one, as root passes over the exclusive flag) can open

@@ -26,6 +26,13 @@ public:
     PseudoTerminal& operator=(const PseudoTerminal&) = delete;
 
     bool Ok() const { return master_ >= 0 && !path_.empty(); }
+    // Lets go of the far end, as an unplugged adapter does: the near end hangs up (reads 0 bytes,
+    // polls ready with POLLHUP and POLLERR, its ioctls fail).
+    void HangUp() {
+        if (master_ >= 0)
+            close(master_);
+        master_ = -1;
+    }
     const std::string& Path() const { return path_; }
 
     // Bytes to the near end.

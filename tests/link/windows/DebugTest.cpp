@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,6 +80,53 @@ TEST_F(TraceWindowTest, DebugModeSwitchAndClear) {
     EXPECT_TRUE(window->BoxText(2).isEmpty());
     EXPECT_TRUE(window->CtxtCommError->toPlainText().isEmpty());
     EXPECT_TRUE(TraceOn); // Clear leaves tracing as it was
+}
+
+// A window left open while the receiver scans for days: each box keeps its newest lines, newest
+// first as ever, and its text stops growing.
+TEST_F(TraceWindowTest, EachBoxKeepsItsNewestLinesNewestFirst) {
+    frmDebug* window = Open();
+    const int limit = static_cast<int>(frmDebug::BoxLineLimit);
+    // Raw reads as they come: some end in CR, some hold a CR LF, so a line may take more than one
+    // line of the box.
+    const auto line = [](int i) {
+        const char* tails[] = {"", "\r", "\r\nBR"};
+        return QStringLiteral("L%1:OK").arg(i) + QLatin1String(tails[i % 3]);
+    };
+    const auto feed = [&line](int from, int to) {
+        for (int i = from; i < to; ++i)
+            DebugPrint(line(i), 5);
+    };
+    const auto kept = [&line, limit](int end) {
+        QString text;
+        for (int i = end - 1; i >= end - limit; --i)
+            text += line(i) + QStringLiteral("\r\n");
+        return text;
+    };
+    DebugPrint(QStringLiteral("first"), 0);
+    DebugPrint(QStringLiteral("second"), 0);
+    QTextDocument* shown = window->CtxtRawRcvData->document();
+
+    int end = limit + 30;
+    feed(0, end);
+    EXPECT_EQ(window->BoxText(5), kept(end));
+    const QString plain = shown->toPlainText();
+    EXPECT_TRUE(plain.startsWith(QStringLiteral("L%1:OK").arg(end - 1)))
+        << qPrintable(plain.left(40));
+    EXPECT_TRUE(plain.contains(QStringLiteral("\nL%1:OK").arg(end - limit)));
+    EXPECT_FALSE(plain.contains(QStringLiteral("\nL%1:OK").arg(end - limit - 1)));
+    EXPECT_FALSE(plain.contains(QStringLiteral("\nL0:OK")));
+    const int blocks = shown->blockCount();
+
+    feed(end, end + 3 * limit);
+    end += 3 * limit;
+    EXPECT_EQ(window->BoxText(5), kept(end));
+    EXPECT_TRUE(shown->toPlainText().startsWith(QStringLiteral("L%1:OK").arg(end - 1)));
+    EXPECT_EQ(shown->blockCount(), blocks);
+    EXPECT_EQ(shown->availableUndoSteps(), 0);
+    // The other boxes keep what they had.
+    EXPECT_EQ(window->BoxText(0), QStringLiteral("second\r\nfirst\r\n"));
+    EXPECT_EQ(window->CtxtProcedure->toPlainText(), QStringLiteral("second\nfirst\n"));
 }
 
 TEST_F(TraceWindowTest, SwitchesAndStatusLabels) {

@@ -14,12 +14,14 @@ inline const QString MainCaption = ProgramTitle + QStringLiteral(" MAIN MENU");
 // The caption the single-instance rule looks for; tests that run side by side give their own.
 extern QString InstanceCaption;
 
-// Makes the four timers with their handlers (the activation check running), connects File > Exit
-// and the end of the session to the exit, and fills in the CommError hooks.
+// Makes the four timers with their handlers (the activation check running), connects File > Exit,
+// the end of the session and the ending signals (SIGTERM, SIGHUP, SIGINT) to the exit, and fills in
+// the CommError hooks.
 void AttachMainWindow(frmMain& f);
 
 // The program's start (the main window's Load): false when the program must end at once (a second
-// instance, or a record that could not be created, read or validated).
+// instance, or a record that could not be created, read or validated, or an ending signal during
+// the start, after which the exit has run).
 bool FormLoad(frmMain& f);
 
 // Tables, AppPath, mode 1 and the last-status record; false when the program must end.

@@ -20,6 +20,7 @@
 #include "panel/operations/ModeRefresh.h"
 #include "panel/operations/OperationSteps.h"
 #include "panel/operations/ScannerOnMode.h"
+#include "panel/operations/StartUpNotices.h"
 #include "panel/operations/StatusPoll.h"
 #include "panel/rules/BandEdges.h"
 #include "panel/rules/ColorPatterns.h"
@@ -220,6 +221,7 @@ bool LoadPanel(frmMain& f) {
         DoScannerOnMode();
     else
         DoNoScannerMode();
+    ShowStartUpNotices();
     return true;
 }
 } // namespace

@@ -1,10 +1,13 @@
-// The built program, run as a user runs it, ended by each ending signal: it ends normally and the
-// record it leaves holds the run's changes.
+// The built program, run as a user runs it: ended by each ending signal it ends normally and the
+// record it leaves holds the run's changes; of eight started at once on one program folder, one runs.
 #include "link/AppPath.h"
 #include "link/Globals.h"
 #include "link/Tables.h"
 #include "panel/laststat/LastStatFile.h"
+#include "panel/operations/StartUp.h"
+#include "support/OtherUser.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -14,6 +17,11 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +34,33 @@ bool Catches(qint64 pid, int sig) {
         if (line.startsWith("SigCgt:"))
             return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (sig - 1)) & 1U;
     return false;
+}
+
+// The environment of a start on the emulator in the program folder home; the single-instance
+// files go to the folder named by runtime (XDG_RUNTIME_DIR), or to TMPDIR when that is empty.
+QProcessEnvironment ProgramEnvironment(const QString& home, const QString& runtime, const QString& tmpdir = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARNVALE_HOME"), home);
+    env.insert(QStringLiteral("TARNVALE_COM1"), QStringLiteral("emulator"));
+    for (const char* port : {"TARNVALE_COM2", "TARNVALE_COM3", "TARNVALE_COM4"})
+        env.insert(QString::fromLatin1(port), QStringLiteral("/nonexistent/tarnvale-no-port"));
+    if (runtime.isEmpty())
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    if (!tmpdir.isEmpty())
+        env.insert(QStringLiteral("TMPDIR"), tmpdir);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("TARNVALE_COM_REGISTRY")); // the program folder's own store
+    return env;
+}
+
+bool WaitUntilCatching(const QProcess& program, int sig) {
+    QElapsedTimer t;
+    t.start();
+    while (!Catches(program.processId(), sig) && t.elapsed() < 10000 && program.state() == QProcess::Running)
+        QThread::msleep(5);
+    return Catches(program.processId(), sig);
 }
 
 TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
@@ -41,26 +76,13 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         ASSERT_TRUE(SaveLastStat());
         qunsetenv("TARNVALE_HOME");
 
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TARNVALE_HOME"), home.path());
-        env.insert(QStringLiteral("TARNVALE_COM1"), QStringLiteral("emulator"));
-        for (const char* port : {"TARNVALE_COM2", "TARNVALE_COM3", "TARNVALE_COM4"})
-            env.insert(QString::fromLatin1(port), QStringLiteral("/nonexistent/tarnvale-no-port"));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path()); // no other instance to meet
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.remove(QStringLiteral("TARNVALE_COM_REGISTRY")); // the program folder's own store
         QProcess program;
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(ProgramEnvironment(home.path(), runtime.path())); // no other instance to meet
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(TARNVALE_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted(5000));
 
-        QElapsedTimer t;
-        t.start();
-        while (!Catches(program.processId(), sig) && t.elapsed() < 10000 &&
-               program.state() == QProcess::Running)
-            QThread::msleep(5);
-        ASSERT_TRUE(Catches(program.processId(), sig));
+        ASSERT_TRUE(WaitUntilCatching(program, sig));
         kill(static_cast<pid_t>(program.processId()), sig);
         ASSERT_TRUE(program.waitForFinished(30000));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -72,6 +94,65 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         ASSERT_TRUE(ReadLastStat(stored));
         EXPECT_EQ(stored.PriorityOn, 0) << "the exit wrote the record";
         qunsetenv("TARNVALE_HOME");
+    }
+}
+
+// Eight starts at the same moment on one program folder, in a shared TMPDIR where (when the test
+// can act as another user) someone else's lock file and listener lie where the instance files
+// once lived: seven find the first and end, one runs on.
+TEST(ProgramEndTest, EightStartsAtOnceLeaveOneInstance) {
+    QTemporaryDir home, tmp(QDir::tempPath() + QStringLiteral("/tv-XXXXXX"));
+    ASSERT_TRUE(home.isValid() && tmp.isValid());
+    chmod(tmp.path().toLocal8Bit().constData(), 01777); // like /tmp
+    std::unique_ptr<ForeignListener> foreign;
+    if (geteuid() == 0) {
+        const QString oldName = tmp.path() + QLatin1Char('/') + MainCaption + QStringLiteral("-0");
+        QFile lock(oldName + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        ASSERT_EQ(chown(QFile::encodeName(lock.fileName()).constData(), Nobody().uid, Nobody().gid), 0);
+        foreign = std::make_unique<ForeignListener>(oldName, Nobody());
+        ASSERT_TRUE(foreign->Listening());
+    }
+    const QProcessEnvironment env = ProgramEnvironment(home.path(), {}, tmp.path());
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < 8; ++i) {
+        starts.push_back(std::make_unique<QProcess>());
+        starts.back()->setProcessEnvironment(env);
+        starts.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+    }
+    for (auto& p : starts)
+        p->start(QStringLiteral(TARNVALE_PROGRAM), {});
+    for (auto& p : starts)
+        ASSERT_TRUE(p->waitForStarted(5000));
+
+    // The ones that found another end by themselves; wait for all but one, then a while for that.
+    QElapsedTimer t;
+    t.start();
+    auto running = [&] {
+        int n = 0;
+        for (auto& p : starts)
+            n += p->state() == QProcess::NotRunning ? 0 : 1;
+        return n;
+    };
+    while (running() > 1 && t.elapsed() < 30000) {
+        for (auto& p : starts)
+            p->waitForFinished(10);
+    }
+    ASSERT_EQ(running(), 1);
+    for (auto& p : starts) {
+        if (p->state() == QProcess::NotRunning) {
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p->exitCode(), 0);
+            continue;
+        }
+        // The one left is a whole instance: it ends as a user's logout would end it.
+        ASSERT_TRUE(WaitUntilCatching(*p, SIGTERM));
+        kill(static_cast<pid_t>(p->processId()), SIGTERM);
+        EXPECT_TRUE(p->waitForFinished(30000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    }
+    if (foreign) {
+        EXPECT_EQ(foreign->Received(), "") << "no request went to another user";
     }
 }
 

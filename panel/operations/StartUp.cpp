@@ -221,7 +221,8 @@ bool LoadPanel(frmMain& f) {
         DoScannerOnMode();
     else
         DoNoScannerMode();
-    ShowStartUpNotices();
+    // From the event loop: a box shown there closes with the rest when an ending signal comes.
+    QTimer::singleShot(0, &f, ShowStartUpNotices);
     return true;
 }
 } // namespace

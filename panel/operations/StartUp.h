@@ -21,7 +21,8 @@ void AttachMainWindow(frmMain& f);
 
 // The program's start (the main window's Load): false when the program must end at once (a second
 // instance, or a record that could not be created, read or validated, or an ending signal during
-// the start, after which the exit has run). Says once what cannot work (ShowStartUpNotices).
+// the start, after which the exit has run). Once the event loop runs, says what cannot work
+// (ShowStartUpNotices).
 bool FormLoad(frmMain& f);
 
 // Tables, AppPath, mode 1 and the last-status record; false when the program must end.

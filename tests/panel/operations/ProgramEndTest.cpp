@@ -1,5 +1,5 @@
-// The built program, run as a user runs it: ended by each ending signal it ends normally and the
-// record it leaves holds the run's changes; of eight started at once on one program folder, one runs.
+// The built program, run as a user runs it: ended by each ending signal, also while a message box
+// is up, it ends normally and the record it leaves holds the run's changes; of eight started at once on one program folder, one runs.
 #include "link/AppPath.h"
 #include "link/Globals.h"
 #include "link/Tables.h"
@@ -64,8 +64,14 @@ bool WaitUntilCatching(const QProcess& program, int sig) {
 }
 
 TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
-    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    const struct {
+        int sig;
+        bool noticeUp; // the panel buttons' notice is up in its box: no store to make them from
+    } cases[] = {{SIGTERM, false}, {SIGHUP, false}, {SIGINT, false}, {SIGTERM, true}};
+    for (const auto& c : cases) {
+        const int sig = c.sig;
         SCOPED_TRACE(strsignal(sig));
+        SCOPED_TRACE(c.noticeUp ? "with the notice up" : "");
         QTemporaryDir home, runtime;
         ASSERT_TRUE(home.isValid() && runtime.isValid());
         qputenv("TARNVALE_HOME", home.path().toLocal8Bit());
@@ -77,7 +83,10 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         qunsetenv("TARNVALE_HOME");
 
         QProcess program;
-        program.setProcessEnvironment(ProgramEnvironment(home.path(), runtime.path())); // no other instance to meet
+        QProcessEnvironment env = ProgramEnvironment(home.path(), runtime.path()); // no other instance to meet
+        if (c.noticeUp)
+            env.insert(QStringLiteral("TARNVALE_COM_REGISTRY"), home.filePath(QStringLiteral("no-store.ini")));
+        program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(TARNVALE_PROGRAM), {});
         ASSERT_TRUE(program.waitForStarted(5000));

@@ -28,7 +28,20 @@ std::string Empty10() {
     return s;
 }
 
-class StartUpTest : public PanelBench {};
+class StartUpTest : public PanelBench {
+protected:
+    // Runs the event loop until done() holds, for at most a few seconds; then a little longer, so
+    // that a second notice would be seen too.
+    static void RunEventsUntil(const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+};
 
 TEST_F(StartUpTest, DialogueSendsTheRecordInOrder) {
     StoreRecord([](LastStatData& r) {
@@ -162,6 +175,7 @@ TEST_F(StartUpTest, PanelButtonsThatCannotBeMadeAreToldOnceAndTheStartGoesOn) {
         UsePorts({1});
         ASSERT_TRUE(Start());
         EXPECT_EQ(CurPanelMode, ModePrgScanRun) << "started as usual";
+        RunEventsUntil([&] { return !hotAreaNotices.empty(); });
         ASSERT_EQ(hotAreaNotices.size(), 1u);
         const QString& text = hotAreaNotices[0];
         EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
@@ -196,6 +210,7 @@ TEST_F(StartUpTest, RefusedInstanceFolderIsToldAndTheStartGoesOn) {
     UsePorts({1});
     EXPECT_TRUE(Start());
     EXPECT_EQ(CurPanelMode, ModePrgScanRun);
+    RunEventsUntil([&] { return !messages.empty(); });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The folder ") + folder + QStringLiteral(" has mode 0777")))
         << messages[0].toStdString();

@@ -15,10 +15,13 @@ namespace platform::forms {
 namespace {
 
 constexpr int Caught[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr std::size_t CaughtCount = sizeof Caught / sizeof Caught[0];
 
-int pair[2] = {-1, -1}; // [0] read by the event loop, [1] written by the handler
+// The newest catcher gets the signals; the handling from before the first comes back when it goes.
+const EndSignals* active = nullptr;
+volatile std::sig_atomic_t activeWrite = -1;
 volatile std::sig_atomic_t received = 0;
-struct sigaction previous[sizeof Caught / sizeof Caught[0]];
+struct sigaction previous[CaughtCount];
 
 void OnEndSignal(int sig) {
     if (received) {
@@ -30,42 +33,50 @@ void OnEndSignal(int sig) {
     received = sig;
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(sig);
-    (void)!write(pair[1], &byte, 1);
+    (void)!write(activeWrite, &byte, 1);
     errno = saved;
 }
 
 } // namespace
 
 EndSignals::EndSignals(QObject* parent) : QObject(parent) {
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, pair) != 0) {
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds_) != 0) {
         qWarning("The end signals cannot be caught: %s", strerror(errno));
+        fds_[0] = fds_[1] = -1;
         return;
     }
-    received = 0;
-    notifier_ = new QSocketNotifier(pair[0], QSocketNotifier::Read, this);
+    notifier_ = new QSocketNotifier(fds_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &EndSignals::Read);
-    struct sigaction action{};
-    action.sa_handler = OnEndSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < sizeof Caught / sizeof Caught[0]; ++i)
-        sigaction(Caught[i], &action, &previous[i]);
+    received = 0;
+    activeWrite = fds_[1];
+    if (!active) {
+        struct sigaction action{};
+        action.sa_handler = OnEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < CaughtCount; ++i)
+            sigaction(Caught[i], &action, &previous[i]);
+    }
+    active = this;
 }
 
 EndSignals::~EndSignals() {
     if (!notifier_)
         return;
-    for (std::size_t i = 0; i < sizeof Caught / sizeof Caught[0]; ++i)
-        sigaction(Caught[i], &previous[i], nullptr);
+    if (active == this) {
+        for (std::size_t i = 0; i < CaughtCount; ++i)
+            sigaction(Caught[i], &previous[i], nullptr);
+        active = nullptr;
+        activeWrite = -1;
+    }
     delete notifier_;
-    close(pair[0]);
-    close(pair[1]);
-    pair[0] = pair[1] = -1;
+    close(fds_[0]);
+    close(fds_[1]);
 }
 
 void EndSignals::Read() {
     unsigned char byte = 0;
-    if (read(pair[0], &byte, 1) != 1)
+    if (read(fds_[0], &byte, 1) != 1)
         return;
     notifier_->setEnabled(false); // later signals no longer come this way
     emit Received(byte);

@@ -12,9 +12,10 @@ namespace platform::forms {
 class EndSignals : public QObject {
     Q_OBJECT
 public:
-    // Catches the three signals while it lives (one at a time per process); the first is reported
-    // through the event loop, a second one ends the process at once by its default action, so an
-    // exit that hangs can still be ended.
+    // Catches the three signals while it lives; the first is reported through the event loop, a
+    // second one ends the process at once by its default action, so an exit that hangs can still
+    // be ended. Of several alive, the newest reports; when it goes, the signals are handled again
+    // as before the first.
     explicit EndSignals(QObject* parent = nullptr);
     ~EndSignals() override;
 
@@ -25,6 +26,7 @@ signals:
 private:
     void Read();
 
+    int fds_[2] = {-1, -1}; // [0] read by the event loop, [1] written by the handler
     QSocketNotifier* notifier_ = nullptr;
 };
 

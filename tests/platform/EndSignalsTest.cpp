@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <unistd.h>
@@ -55,6 +56,26 @@ TEST(EndSignalsTest, EachSignalArrivesOnceInTheEventLoop) {
         }
         EXPECT_EQ(CurrentHandler(sig), SIG_DFL) << "the default handling is back";
     }
+}
+
+// A window replaced by a new one goes after the new one is made: the new catcher goes on
+// receiving, and the default handling is back only when it goes too.
+TEST(EndSignalsTest, NewerCatcherOutlivesAnOlderOne) {
+    {
+        auto older = std::make_unique<EndSignals>();
+        int olderGot = 0;
+        QObject::connect(older.get(), &EndSignals::Received, [&](int) { ++olderGot; });
+        EndSignals newer;
+        int newerGot = 0;
+        QObject::connect(&newer, &EndSignals::Received, [&](int) { ++newerGot; });
+        older.reset();
+        EXPECT_NE(CurrentHandler(SIGTERM), SIG_DFL);
+        ASSERT_EQ(kill(getpid(), SIGTERM), 0);
+        PumpUntil([&] { return newerGot > 0; });
+        EXPECT_EQ(newerGot, 1);
+        EXPECT_EQ(olderGot, 0);
+    }
+    EXPECT_EQ(CurrentHandler(SIGTERM), SIG_DFL);
 }
 
 TEST(EndSignalsDeathTest, SecondSignalEndsAtOnce) {

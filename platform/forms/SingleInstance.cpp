@@ -79,12 +79,13 @@ std::string LockPath(const QString& caption) {
 QString FolderProblem(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
+        const int err = errno;
         struct stat st{};
         if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
             return QStringLiteral("is a link");
-        if (errno == ENOTDIR)
+        if (err == ENOTDIR)
             return QStringLiteral("is not a folder");
-        return QStringLiteral("cannot be opened: ") + QString::fromLocal8Bit(strerror(errno));
+        return QStringLiteral("cannot be opened: ") + QString::fromLocal8Bit(strerror(err));
     }
     struct stat st{};
     const bool statted = fstat(fd, &st) == 0;

@@ -25,6 +25,7 @@
 #include "panel/operations/PanelButtons.h"
 #include "panel/operations/Power.h"
 #include "panel/operations/ScannerOnMode.h"
+#include "panel/operations/StartUpNotices.h"
 #include "panel/operations/StatusPoll.h"
 #include "panel/rules/BandEdges.h"
 #include "panel/rules/ColorPatterns.h"
@@ -35,6 +36,7 @@
 #include "panel/rules/WindowPosition.h"
 #include "panel/window/PanelTimers.h"
 #include "panel/window/frmMain.h"
+#include "platform/forms/EndSignals.h"
 #include "platform/forms/SingleInstance.h"
 
 #include <QApplication>
@@ -51,6 +53,8 @@ constexpr I2 PortCount = 4;
 I2 portCounter = 0;
 bool activated = false;
 bool unloaded = true; // until AttachMainWindow: a window never started has nothing to store
+bool loading = false;  // inside FormLoad, where an end asked for waits until the start is done
+bool endAsked = false;
 
 void Trace(const QString& text, int box = 0) { DebugPrint(text, box); }
 
@@ -120,6 +124,17 @@ void SetMenuChecks(frmMain& f) {
     }
 }
 
+// An ordinary end by a signal (logout, shutdown, kill, a closed terminal, Ctrl+C) ends the program
+// as closing its window does. Inside the start it waits for the start's end: the exit then has a
+// whole panel to store, and the event loop that would quit has not begun.
+void EndBySignal(frmMain& f) {
+    if (loading) {
+        endAsked = true;
+        return;
+    }
+    f.close();
+}
+
 void StopAllTimers() {
     const PanelTimerSet& t = PanelTimers();
     for (QTimer* timer : {t.CtmrChkScannerStatus, t.CtmrChkCommPort, t.CtmrButtonDown, t.CtmrChkActive})
@@ -146,6 +161,8 @@ void AttachMainWindow(frmMain& f) {
         QObject::connect(f.CmnuFileExit, &QAction::triggered, &f, &QWidget::close);
     // The session manager may end the program without closing the window.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &f, FormUnload);
+    auto* ends = new platform::forms::EndSignals(&f);
+    QObject::connect(ends, &platform::forms::EndSignals::Received, &f, [&f] { EndBySignal(f); });
     Hooks().CommError = [] { CommError(); };
     Hooks().CommError2 = [] { CommError2(); };
     QObject::connect(&f, &QObject::destroyed, [] {
@@ -155,10 +172,29 @@ void AttachMainWindow(frmMain& f) {
     portCounter = 0;
     activated = false;
     unloaded = false;
+    loading = false;
+    endAsked = false;
     ResetStatusPollClocks();
 }
 
+namespace {
+// The start itself; FormLoad around it holds back an end asked for meanwhile.
+bool LoadPanel(frmMain& f);
+} // namespace
+
 bool FormLoad(frmMain& f) {
+    loading = true;
+    const bool started = LoadPanel(f);
+    loading = false;
+    if (started && endAsked) {
+        f.close();
+        return false;
+    }
+    return started;
+}
+
+namespace {
+bool LoadPanel(frmMain& f) {
     Trace(QStringLiteral("Main: Form_Load()"));
     if (!platform::forms::ClaimFirstInstance(InstanceCaption)) {
         platform::forms::ActivatePrevInstance(InstanceCaption);
@@ -179,8 +215,11 @@ bool FormLoad(frmMain& f) {
         DoScannerOnMode();
     else
         DoNoScannerMode();
+    // From the event loop: a box shown there closes with the rest when an ending signal comes.
+    QTimer::singleShot(0, &f, ShowStartUpNotices);
     return true;
 }
+} // namespace
 
 bool InitData() {
     Trace(QStringLiteral("InitData()"));

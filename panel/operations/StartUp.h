@@ -16,11 +16,14 @@ extern QString InstanceCaption;
 
 // Takes the window on: its menus, top row, list and keys, its hot-area events, its close as the
 // exit; makes the four timers with their handlers (the activation check running), connects
-// File > Exit and the end of the session to the exit, and fills in the CommError hooks.
+// File > Exit, the end of the session and the ending signals (SIGTERM, SIGHUP, SIGINT) to the exit,
+// and fills in the CommError hooks.
 void AttachMainWindow(frmMain& f);
 
 // The program's start (the main window's Load): false when the program must end at once (a second
-// instance, or a record that could not be created, read or validated).
+// instance, or a record that could not be created, read or validated, or an ending signal during
+// the start, after which the exit has run). Once the event loop runs, says what cannot work
+// (ShowStartUpNotices).
 bool FormLoad(frmMain& f);
 
 // Tables, AppPath, mode 1 and the last-status record; false when the program must end.

@@ -65,11 +65,39 @@ private:
     std::map<std::string, int> fds_;
 };
 
-// Beside the socket, which QLocalServer puts in the temporary folder for a plain name.
+// Beside the socket; empty without an instance folder.
 std::string LockPath(const QString& caption) {
-    return QFile::encodeName(QDir::tempPath() + QLatin1Char('/') + InstanceServerName(caption) +
-                             QStringLiteral(".lock"))
-        .toStdString();
+    const QString socket = InstanceServerName(caption);
+    if (socket.isEmpty())
+        return {};
+    return QFile::encodeName(socket + QStringLiteral(".lock")).toStdString();
+}
+
+// What makes the folder unfit to hold the instance files, or empty when it is the user's alone.
+// Looked at through a descriptor opened without following a link, so a link put in its place
+// is seen as one.
+QString FolderProblem(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        struct stat st{};
+        if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+            return QStringLiteral("is a link");
+        if (err == ENOTDIR)
+            return QStringLiteral("is not a folder");
+        return QStringLiteral("cannot be opened: ") + QString::fromLocal8Bit(strerror(err));
+    }
+    struct stat st{};
+    const bool statted = fstat(fd, &st) == 0;
+    const int err = errno;
+    close(fd);
+    if (!statted)
+        return QStringLiteral("cannot be examined: ") + QString::fromLocal8Bit(strerror(err));
+    if (st.st_uid != getuid())
+        return QStringLiteral("belongs to user %1").arg(st.st_uid);
+    if ((st.st_mode & 07777) != 0700)
+        return QStringLiteral("has mode %1, not 0700").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return {};
 }
 
 enum class Lock { Taken, Busy, Unusable };
@@ -104,6 +132,8 @@ Lock TryLock(const std::string& path, int* out) {
 
 bool TakeInstanceLock(const QString& caption) {
     const std::string path = LockPath(caption);
+    if (path.empty()) // no folder to lock in: nothing can be checked
+        return true;
     HeldLocks& held = HeldLocks::Get();
     if (held.Holds(path))
         return true;
@@ -138,15 +168,41 @@ bool ClaimFirstInstance(const QString& caption) {
     return false;
 }
 
+QString InstanceFolder(QString* problem) {
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const bool runtimeDir = !folder.isEmpty();
+    if (!runtimeDir) {
+        folder = QDir::tempPath() + QStringLiteral("/tarnvale-") + QString::number(getuid());
+        // An existing one is examined below like any other; whoever made it must be us.
+        mkdir(QFile::encodeName(folder).constData(), 0700);
+    }
+    const QString why = FolderProblem(QFile::encodeName(folder).toStdString());
+    if (why.isEmpty())
+        return folder;
+    if (problem)
+        *problem = (runtimeDir ? QStringLiteral("The folder %1 (XDG_RUNTIME_DIR) ") : QStringLiteral("The folder %1 "))
+                       .arg(folder) +
+                   why;
+    return {};
+}
+
 QString InstanceServerName(const QString& caption) {
-    return caption + QLatin1Char('-') + QString::number(getuid());
+    const QString folder = InstanceFolder();
+    if (folder.isEmpty())
+        return {};
+    return folder + QLatin1Char('/') + caption + QLatin1Char('-') + QString::number(getuid());
 }
 
 QLocalSocket* FindPrevInstanceWindow(const QString& caption) {
+    const QString name = InstanceServerName(caption);
+    if (name.isEmpty())
+        return nullptr;
     auto* socket = new QLocalSocket;
-    socket->connectToServer(InstanceServerName(caption));
-    if (socket->waitForConnected(ConnectWaitMs))
+    socket->connectToServer(name);
+    // Only a listener of this user is an instance; anyone else's gets no request.
+    if (socket->waitForConnected(ConnectWaitMs) && PeerIsSameUser(socket))
         return socket;
+    socket->abort();
     delete socket;
     return nullptr;
 }
@@ -166,7 +222,7 @@ InstanceListener::InstanceListener(QWidget* window) : QObject(window), window_(w
 
 bool InstanceListener::Listen(const QString& caption) {
     const QString name = InstanceServerName(caption);
-    if (!TakeInstanceLock(caption))
+    if (name.isEmpty() || !TakeInstanceLock(caption))
         return false;
     delete server_;
     server_ = new QLocalServer(this);

@@ -11,7 +11,14 @@ class QWidget;
 
 namespace platform::forms {
 
-// The socket name for a caption: the caption and the user's id, so users never meet.
+// The folder for the instance socket and its lock, the user's alone: $XDG_RUNTIME_DIR when set,
+// else "tarnvale-<uid>" in TMPDIR (default /tmp), made with mode 0700 on first use. Either is used
+// only when it is a folder, not a link, owned by the user, with mode exactly 0700; otherwise
+// empty, and *problem says what is wrong with it.
+QString InstanceFolder(QString* problem = nullptr);
+
+// The socket's path for a caption: in the instance folder, named after the caption and the user's
+// id. Empty when the instance folder is refused.
 QString InstanceServerName(const QString& caption);
 
 // The one-instance lock for the caption: a file beside the instance socket, locked for the rest of
@@ -21,10 +28,11 @@ bool TakeInstanceLock(const QString& caption);
 
 // The start's check and claim in one step: true when this process holds the lock and no other
 // instance answers on the socket. A later start then finds this one however close the two are.
+// Without a usable instance folder nothing can be checked: true, and the caller says why.
 bool ClaimFirstInstance(const QString& caption);
 
-// A live first instance that listens for the caption, connected; null when there is none.
-// The caller owns the socket.
+// A live first instance of the same user that listens for the caption, connected; null when there
+// is none. A listener of another user counts as none. The caller owns the socket.
 QLocalSocket* FindPrevInstanceWindow(const QString& caption);
 
 // Asks the instance found by FindPrevInstanceWindow to come to the front. True when the request

@@ -15,6 +15,7 @@
 #include "panel/operations/ScanOps.h"
 #include "panel/operations/ScanOpsInstall.h"
 #include "panel/operations/StartUp.h"
+#include "panel/operations/StartUpNotices.h"
 #include "panel/window/PanelTimers.h"
 #include "panel/window/frmMain.h"
 #include "platform/clock/Clock.h"
@@ -50,7 +51,10 @@ protected:
         emulator::Install();
         emulator::ResetReceivers();
         platform::clock::SetManual(true);
-        SetSystemMessageSink([this](const QString& text, MessageIcon) { messages.push_back(text); });
+        // The bench runs without the control library: the buttons' notice is kept apart.
+        SetSystemMessageSink([this](const QString& text, MessageIcon) {
+            (text.startsWith(HotAreaNoticeLead) ? hotAreaNotices : messages).push_back(text);
+        });
         InstanceCaption = QStringLiteral("Tarnvale test %1").arg(getpid());
         panel::ResetSharedState();
         UsePorts({});
@@ -115,4 +119,5 @@ protected:
     QTemporaryDir home;
     std::unique_ptr<frmMain> window;
     std::vector<QString> messages;
+    std::vector<QString> hotAreaNotices;
 };

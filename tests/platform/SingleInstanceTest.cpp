@@ -1,26 +1,37 @@
 // One instance per caption: a second start finds the first and asks it to the front; a stale
 // socket is taken over; only an exact "activate" request acts; of starts at the same moment only
-// one runs, and a killed instance does not hold back the next.
+// one runs, and a killed instance does not hold back the next. The socket and its lock live in a
+// folder of the user's own; another user's folder, files or listener neither join nor stop a start.
 #include "platform/forms/SingleInstance.h"
+#include "support/OtherUser.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace platform::forms;
@@ -91,7 +102,7 @@ TEST(SingleInstanceTest, OnlyTheActivateRequestActs) {
 
 TEST(SingleInstanceTest, StaleSocketOfADeadInstanceIsTakenOver) {
     const QString caption = UniqueCaption("stale");
-    const QString path = QDir::tempPath() + QLatin1Char('/') + InstanceServerName(caption);
+    const QString path = InstanceServerName(caption);
     // A socket file bound and never served, as a killed instance leaves it.
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un addr{};
@@ -195,9 +206,212 @@ TEST(SingleInstanceTest, KilledInstanceDoesNotHoldBackTheNextStart) {
 
     // A normal end leaves neither the socket nor the lock behind.
     ASSERT_TRUE(starts.End(next));
-    const QString socketFile = QDir::tempPath() + QLatin1Char('/') + InstanceServerName(caption);
+    const QString socketFile = InstanceServerName(caption);
     EXPECT_FALSE(QFile::exists(socketFile));
     EXPECT_FALSE(QFile::exists(socketFile + QStringLiteral(".lock")));
+}
+
+} // namespace
+
+namespace {
+
+// Sets an environment variable (or removes it, for null) for the scope, then puts back the old one.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QByteArray* value) : name_(name), had_(qEnvironmentVariableIsSet(name)),
+                                                          old_(qgetenv(name)) {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+// Socket paths have room for 107 bytes: the test's folders keep their names short.
+QString ShortTempName() { return QDir::tempPath() + QStringLiteral("/tv-XXXXXX"); }
+
+// A shared temporary folder of its own as TMPDIR, and no XDG_RUNTIME_DIR: the instance folder
+// is made in it.
+class SharedTmp {
+public:
+    SharedTmp() : tmpdir_("TMPDIR", &path_), xdg_("XDG_RUNTIME_DIR", nullptr) {
+        chmod(dir_.path().toLocal8Bit().constData(), 01777); // like /tmp
+    }
+    QString Path() const { return dir_.path(); }
+    QString OwnFolder() const { return dir_.path() + QStringLiteral("/tarnvale-") + QString::number(getuid()); }
+
+private:
+    QTemporaryDir dir_{ShortTempName()};
+    QByteArray path_ = dir_.path().toLocal8Bit();
+    ScopedEnv tmpdir_;
+    ScopedEnv xdg_;
+};
+
+std::string Local(const QString& path) { return path.toLocal8Bit().toStdString(); }
+
+mode_t ModeOf(const QString& path) {
+    struct stat st{};
+    return lstat(Local(path).c_str(), &st) == 0 ? st.st_mode : 0;
+}
+
+TEST(InstanceFolderTest, SocketAndLockLiveInAFolderOfTheUsersOwn) {
+    {
+        SCOPED_TRACE("made in TMPDIR");
+        SharedTmp tmp;
+        const QString caption = UniqueCaption("own");
+        QWidget window;
+        InstanceListener listener(&window);
+        ASSERT_TRUE(listener.Listen(caption));
+        EXPECT_EQ(ModeOf(tmp.OwnFolder()), S_IFDIR | 0700);
+        EXPECT_TRUE(InstanceServerName(caption).startsWith(tmp.OwnFolder() + QLatin1Char('/')));
+        EXPECT_TRUE(QFile::exists(InstanceServerName(caption)));
+        EXPECT_TRUE(QFile::exists(InstanceServerName(caption) + QStringLiteral(".lock")));
+        EXPECT_FALSE(ClaimFirstInstance(caption)) << "a second start finds the first";
+        EXPECT_TRUE(ActivatePrevInstance(caption));
+    }
+    {
+        SCOPED_TRACE("XDG_RUNTIME_DIR");
+        QTemporaryDir runtime(ShortTempName());
+        SharedTmp tmp;
+        const QByteArray path = runtime.path().toLocal8Bit();
+        ScopedEnv xdg("XDG_RUNTIME_DIR", &path);
+        const QString caption = UniqueCaption("runtime");
+        QWidget window;
+        InstanceListener listener(&window);
+        ASSERT_TRUE(listener.Listen(caption));
+        EXPECT_EQ(QFileInfo(InstanceServerName(caption)).path(), runtime.path());
+        EXPECT_FALSE(QFile::exists(tmp.OwnFolder())) << "nothing is made in TMPDIR";
+        EXPECT_TRUE(ActivatePrevInstance(caption));
+    }
+}
+
+// A folder that others could reach is not used: the start runs without the check (every start
+// runs) and says why, and nothing is put in the folder.
+TEST(InstanceFolderTest, FolderThatIsNotTheUsersAloneIsRefused) {
+    const struct {
+        const char* name;
+        std::function<QString(const SharedTmp&, const QTemporaryDir& other)> make; // gives the folder used
+        const char* why;
+    } cases[] = {
+        {"open to others", [](const SharedTmp& t, const QTemporaryDir&) {
+             mkdir(Local(t.OwnFolder()).c_str(), 0700);
+             chmod(Local(t.OwnFolder()).c_str(), 0777);
+             return t.OwnFolder();
+         }, "has mode 0777, not 0700"},
+        {"readable by the group", [](const SharedTmp& t, const QTemporaryDir&) {
+             mkdir(Local(t.OwnFolder()).c_str(), 0700);
+             chmod(Local(t.OwnFolder()).c_str(), 0750);
+             return t.OwnFolder();
+         }, "has mode 0750, not 0700"},
+        {"a link to a folder of ours", [](const SharedTmp& t, const QTemporaryDir& other) {
+             symlink(Local(other.path()).c_str(), Local(t.OwnFolder()).c_str());
+             return t.OwnFolder();
+         }, "is a link"},
+        {"a plain file", [](const SharedTmp& t, const QTemporaryDir&) {
+             QFile f(t.OwnFolder());
+             f.open(QIODevice::WriteOnly);
+             return t.OwnFolder();
+         }, "is not a folder"},
+        {"XDG_RUNTIME_DIR open to others", [](const SharedTmp&, const QTemporaryDir& other) {
+             chmod(Local(other.path()).c_str(), 0755);
+             qputenv("XDG_RUNTIME_DIR", other.path().toLocal8Bit());
+             return other.path();
+         }, "has mode 0755, not 0700"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SharedTmp tmp;
+        QTemporaryDir other; // 0700, ours
+        const QString folder = c.make(tmp, other);
+        QString problem;
+        EXPECT_TRUE(InstanceFolder(&problem).isEmpty());
+        EXPECT_TRUE(problem.contains(folder)) << problem.toStdString();
+        EXPECT_TRUE(problem.endsWith(QLatin1String(c.why))) << problem.toStdString();
+        const QString caption = UniqueCaption("refused");
+        EXPECT_TRUE(InstanceServerName(caption).isEmpty());
+        QWidget window;
+        InstanceListener listener(&window);
+        EXPECT_TRUE(ClaimFirstInstance(caption));
+        EXPECT_FALSE(listener.Listen(caption));
+        EXPECT_TRUE(ClaimFirstInstance(caption)) << "a later start runs too";
+        EXPECT_FALSE(ActivatePrevInstance(caption));
+        EXPECT_TRUE(QDir(other.path()).isEmpty()) << "nothing was put behind the link";
+    }
+}
+
+
+TEST(InstanceFolderTest, AnotherUsersFolderIsRefused) {
+    NEEDS_ROOT();
+    SharedTmp tmp;
+    ASSERT_EQ(mkdir(Local(tmp.OwnFolder()).c_str(), 0700), 0);
+    ASSERT_EQ(chown(Local(tmp.OwnFolder()).c_str(), Nobody().uid, Nobody().gid), 0);
+    QString problem;
+    EXPECT_TRUE(InstanceFolder(&problem).isEmpty());
+    EXPECT_TRUE(problem.endsWith(QStringLiteral("belongs to user %1").arg(Nobody().uid))) << problem.toStdString();
+    EXPECT_TRUE(ClaimFirstInstance(UniqueCaption("theirs")));
+    EXPECT_TRUE(QDir(tmp.OwnFolder()).isEmpty());
+}
+
+// Another user listening on the instance's own socket path is no instance: no request goes to it
+// and the start runs, listening in its place.
+TEST(InstanceFolderTest, ListenerOfAnotherUserIsNoInstance) {
+    NEEDS_ROOT();
+    QTemporaryDir runtime(ShortTempName());
+    const QByteArray path = runtime.path().toLocal8Bit();
+    ScopedEnv xdg("XDG_RUNTIME_DIR", &path);
+    const QString caption = UniqueCaption("foreign");
+    ForeignListener foreign(InstanceServerName(caption), Nobody());
+    ASSERT_TRUE(foreign.Listening());
+
+    EXPECT_EQ(FindPrevInstanceWindow(caption), nullptr);
+    EXPECT_FALSE(ActivatePrevInstance(caption));
+    EXPECT_TRUE(ClaimFirstInstance(caption));
+    QWidget window;
+    InstanceListener listener(&window);
+    ASSERT_TRUE(listener.Listen(caption));
+    int activations = 0;
+    QObject::connect(&listener, &InstanceListener::Activated, [&] { ++activations; });
+    EXPECT_TRUE(ActivatePrevInstance(caption));
+    Pump(2000, [&] { return activations > 0; });
+    EXPECT_EQ(activations, 1) << "the start listens in its place";
+    EXPECT_EQ(foreign.Received(), "");
+}
+
+// What another user can leave in a shared TMPDIR where the files once lived: a lock file of theirs
+// and a listener on the socket name. Neither makes a start end, and of eight at the same moment
+// exactly one runs.
+TEST(InstanceFolderTest, OtherUsersFilesInTheSharedTmpdirNeitherStopNorDoubleTheStarts) {
+    NEEDS_ROOT();
+    SharedTmp tmp;
+    const QString caption = UniqueCaption("shared");
+    const QString oldName = tmp.Path() + QLatin1Char('/') + caption + QLatin1Char('-') + QString::number(getuid());
+    {
+        QFile lock(oldName + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(chown(Local(oldName + QStringLiteral(".lock")).c_str(), Nobody().uid, Nobody().gid), 0);
+    ForeignListener foreign(oldName, Nobody());
+    ASSERT_TRUE(foreign.Listening());
+
+    Starts starts(caption);
+    constexpr int n = 8;
+    starts.Run(n);
+    int firsts = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        firsts += starts.Verdict(i) == QLatin1String("first") ? 1 : 0;
+    EXPECT_EQ(firsts, 1);
+    EXPECT_EQ(foreign.Received(), "");
 }
 
 } // namespace

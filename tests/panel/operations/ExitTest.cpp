@@ -1,5 +1,6 @@
 // The exit stops the main window's timers before the receiver is switched off and the port is
-// closed, so a tick that comes late can neither poll the closed port nor open it again.
+// closed, so a tick that comes late can neither poll the closed port nor open it again. An ending
+// signal or the end of the session runs the same exit as closing the window.
 #include "tests/panel/PanelBench.h"
 
 #include "link/windows/frmDebug.h"
@@ -13,7 +14,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <csignal>
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +109,67 @@ TEST_F(ExitTest, PollHeldByTheTraceWindowEndsWhenThePollWasSwitchedOffMeanwhile)
         EXPECT_EQ(CurPanelMode, c.mode);
         EXPECT_FALSE(rx(1).Attached());
         delete trace;
+        window.reset();
+        CloseCommPort();
+        messages.clear();
+        panel::ResetSharedState();
+        emulator::ResetReceivers();
+    }
+}
+
+// An end that does not come through the window: an ending signal (logout, shutdown, kill, a closed
+// terminal, Ctrl+C), or the session manager's end of the session, which sends the application a
+// Quit event. Each runs the exit during a memory scan: the receiver switched off and its stop
+// channel kept, the port closed (RTS and DTR low), and the record on disk holding the run's changes.
+TEST_F(ExitTest, EndingSignalOrSessionEndRunsTheExit) {
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } cases[] = {
+        {"SIGTERM", [] { kill(getpid(), SIGTERM); }},
+        {"SIGHUP", [] { kill(getpid(), SIGHUP); }},
+        {"SIGINT", [] { kill(getpid(), SIGINT); }},
+        {"session end", [] {
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(qApp, &quit);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreRecord([](LastStatData& r) {
+            r.RestoreMode = ModeMemScanRun;
+            r.Pages[1].Channels[5] = {162'550'000, 0, 0, QString()};
+            r.Pages[1].Channels[9] = {163'550'000, 0, 0, QString()};
+            r.PageSelected[1] = 1;
+            r.ScanPos.MemScanPage = 1;
+            r.ScanPos.MemScanChannel = 5;
+            r.PriorityOn = 1; // the start switches it off: the priority channel is empty
+        });
+        UsePorts({1});
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(CurPanelMode, ModeMemScanRun);
+        window->CmnuViewPat[3]->trigger();
+        ASSERT_EQ(LastStat.Pattern, 3);
+        rx(1).channel = 9; // where the scan has got to
+
+        c.end();
+        QElapsedTimer t;
+        t.start();
+        while (rx(1).Attached() && t.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(1);
+        }
+        EXPECT_FALSE(rx(1).Attached()) << "the port is closed, its lines low";
+        ASSERT_FALSE(rx(1).Commands().empty());
+        EXPECT_EQ(rx(1).Commands().back(), "AP0");
+        EXPECT_FALSE(rx(1).power);
+        EXPECT_FALSE(window->isVisible());
+        const LastStatData stored = StoredRecord();
+        EXPECT_EQ(stored.ScanPos.MemScanChannel, 9);
+        EXPECT_EQ(stored.Pattern, 3);
+        EXPECT_EQ(stored.PriorityOn, 0);
+        EXPECT_TRUE(messages.empty());
+
         window.reset();
         CloseCommPort();
         messages.clear();

@@ -69,7 +69,11 @@ TEST_F(StartUpScreenTest, SplashShowsEachMessageBeforeItsWorkIsDone) {
          [](StartUpScreenTest& bench, SplashSeen& seen) {
              // A record that fails its checks is reported from inside the loading.
              bench.StoreRecord([](LastStatData& r) { r.RestoreMode = 99; });
-             SetSystemMessageSink([&seen](const QString&, MessageIcon) { seen = LookAtSplash(); });
+             // Only the record's message: the later cases start without the buttons' library.
+             SetSystemMessageSink([&seen](const QString& text, MessageIcon) {
+                 if (!text.startsWith(HotAreaNoticeLead))
+                     seen = LookAtSplash();
+             });
          }},
         {"opening the first port", QStringLiteral("Connecting with receiver..."),
          [](StartUpScreenTest&, SplashSeen& seen) {

@@ -3,12 +3,17 @@
 #include "tests/panel/PanelBench.h"
 #include "tests/support/NotAFile.h"
 
+#include "panel/rules/MainFormData.h"
+#include "platform/com/Registration.h"
 #include "platform/forms/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QThread>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <functional>
@@ -26,7 +31,20 @@ std::string Empty10() {
     return s;
 }
 
-class StartUpTest : public PanelBench {};
+class StartUpTest : public PanelBench {
+protected:
+    // Runs the event loop until done() holds, for at most a few seconds; then a little longer, so
+    // that a second notice would be seen too.
+    static void RunEventsUntil(const std::function<bool()>& done) {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+};
 
 TEST_F(StartUpTest, DialogueSendsTheRecordInOrder) {
     StoreRecord([](LastStatData& r) {
@@ -130,6 +148,79 @@ TEST_F(StartUpTest, SecondStartActivatesTheFirstAndEnds) {
         QThread::msleep(1);
     }
     EXPECT_EQ(activated, 1);
+}
+
+// Panel buttons that cannot be made are said once at the start, with the reason, the store, the
+// library and the command that registers it; the start goes on without them.
+TEST_F(StartUpTest, PanelButtonsThatCannotBeMadeAreToldOnceAndTheStartGoesOn) {
+    const QString store = home.filePath(QStringLiteral("store.ini"));
+    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/libQUARN32.so");
+    const QString moved = home.filePath(QStringLiteral("gone/libQUARN32.so"));
+    const struct {
+        const char* name;
+        bool registered;
+        QString library;
+        const char* reason;
+    } cases[] = {
+        {"no store", false, beside, "the file does not exist"},
+        {"library moved away", true, moved, "the file does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(store);
+        setenv("TARNVALE_COM_REGISTRY", store.toLocal8Bit().constData(), 1);
+        if (c.registered) {
+            platform::com::ControlClassRegistration reg;
+            reg.clsid = QuarnAreaClassId;
+            reg.serverPath = c.library;
+            ASSERT_EQ(platform::com::RegisterControlClass(reg), platform::com::S_OK);
+        }
+        UsePorts({1});
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(CurPanelMode, ModePrgScanRun) << "started as usual";
+        RunEventsUntil([&] { return !hotAreaNotices.empty(); });
+        ASSERT_EQ(hotAreaNotices.size(), 1u);
+        const QString& text = hotAreaNotices[0];
+        EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Registry store: ") + store)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Control library: ") + c.library)) << text.toStdString();
+        const QString command = QStringLiteral("TARNVALE_COM_REGISTRY=") + store + QLatin1Char(' ') +
+                                QCoreApplication::applicationDirPath() + QStringLiteral("/regserver ");
+        EXPECT_TRUE(text.contains(command + c.library)) << text.toStdString();
+        EXPECT_TRUE(text.contains(command + QStringLiteral("-u ") + c.library)) << text.toStdString();
+        EXPECT_TRUE(messages.empty());
+        unsetenv("TARNVALE_COM_REGISTRY");
+        window.reset();
+        CloseCommPort();
+        hotAreaNotices.clear();
+        panel::ResetSharedState();
+        emulator::ResetReceivers();
+    }
+}
+
+// An instance folder that is not the user's alone is said at the start, which goes on without the
+// single-instance check rather than not at all.
+TEST_F(StartUpTest, RefusedInstanceFolderIsToldAndTheStartGoesOn) {
+    QTemporaryDir tmp;
+    const QByteArray tmpPath = tmp.path().toLocal8Bit();
+    const QByteArray oldTmp = qgetenv("TMPDIR"), oldXdg = qgetenv("XDG_RUNTIME_DIR");
+    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR"), hadXdg = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", tmpPath);
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString folder = tmp.path() + QStringLiteral("/tarnvale-") + QString::number(getuid());
+    mkdir(folder.toLocal8Bit().constData(), 0700);
+    chmod(folder.toLocal8Bit().constData(), 0777);
+    UsePorts({1});
+    EXPECT_TRUE(Start());
+    EXPECT_EQ(CurPanelMode, ModePrgScanRun);
+    RunEventsUntil([&] { return !messages.empty(); });
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The folder ") + folder + QStringLiteral(" has mode 0777")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QLatin1String("XDG_RUNTIME_DIR")));
+    window.reset();
+    hadTmp ? qputenv("TMPDIR", oldTmp) : qunsetenv("TMPDIR");
+    hadXdg ? qputenv("XDG_RUNTIME_DIR", oldXdg) : qunsetenv("XDG_RUNTIME_DIR");
 }
 
 TEST_F(StartUpTest, NoRecordWritesTheDefaultsFirst) {

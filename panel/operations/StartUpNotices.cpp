@@ -1,0 +1,68 @@
+// The start's notices of what cannot work: the panel buttons and the single-instance folder.
+#include "panel/operations/StartUpNotices.h"
+
+#include "link/windows/WindowServices.h"
+#include "panel/rules/MainFormData.h"
+#include "panel/window/HotAreas.h"
+#include "platform/com/Registration.h"
+#include "platform/com/RegistryStore.h"
+#include "platform/forms/SingleInstance.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// A path as it would be typed in a shell.
+QString ShellWord(const QString& path) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_./+,:@%=-]+$"));
+    if (plain.match(path).hasMatch())
+        return path;
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
+
+} // namespace
+
+QString HotAreaNotice(const QString& reason, const QString& store, const QString& library,
+                      const QString& programDir, bool storeFromEnvironment) {
+    const QString env = storeFromEnvironment ? QStringLiteral("TARNVALE_COM_REGISTRY=") + ShellWord(store) + QLatin1Char(' ')
+                                             : QString();
+    const QString regserver = ShellWord(programDir + QStringLiteral("/regserver"));
+    return HotAreaNoticeLead +
+           QStringLiteral(": the buttons on the panel do not respond to the mouse; the Operations menu "
+                          "and its shortcuts still work.\r\n\r\n") +
+           QStringLiteral("Reason: ") + reason + QStringLiteral("\r\nRegistry store: ") + store +
+           QStringLiteral("\r\nControl library: ") + library +
+           QStringLiteral("\r\n\r\nTo register the library in the store, run:\r\n") + env + regserver +
+           QLatin1Char(' ') + ShellWord(library) + QStringLiteral("\r\n(") + env + regserver +
+           QStringLiteral(" -u ") + ShellWord(library) +
+           QStringLiteral(" removes it again.) See \"Program folder\" in the README.");
+}
+
+QString InstanceFolderNotice(const QString& problem) {
+    return problem + QStringLiteral(
+                         ", so it cannot hold the program's single-instance files safely: this start "
+                         "cannot find a copy of the program that already runs, and a later start cannot "
+                         "find this one. Both would write LastStat.dat at their exit.\r\n\r\nRemove the "
+                         "folder, or set XDG_RUNTIME_DIR to a folder of your own with mode 0700.");
+}
+
+void ShowStartUpNotices() {
+    QString folderProblem;
+    if (platform::forms::InstanceFolder(&folderProblem).isEmpty())
+        ShowSystemMessage(InstanceFolderNotice(folderProblem), MessageIcon::Exclamation);
+    const QString reason = HotAreaCreateError();
+    if (reason.isEmpty())
+        return;
+    const QString store = QFileInfo(platform::com::RegistryPath()).absoluteFilePath();
+    // The library the store names for the class, else the one the build puts beside the program.
+    QString library;
+    if (platform::com::Failed(platform::com::ServerPathOfClass(QuarnAreaClassId, &library)) || library.isEmpty())
+        library = QCoreApplication::applicationDirPath() + QStringLiteral("/libQUARN32.so");
+    ShowSystemMessage(HotAreaNotice(reason, store, library, QCoreApplication::applicationDirPath(),
+                                    qEnvironmentVariableIsSet("TARNVALE_COM_REGISTRY")),
+                      MessageIcon::Exclamation);
+}

@@ -1,0 +1,168 @@
+// The built program, run as a user runs it: ended by each ending signal, also while a message box
+// is up, it ends normally and the record it leaves holds the run's changes; of eight started at once on one program folder, one runs.
+#include "link/AppPath.h"
+#include "link/Globals.h"
+#include "link/Tables.h"
+#include "panel/laststat/LastStatFile.h"
+#include "panel/operations/StartUp.h"
+#include "support/OtherUser.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Whether the process has a handler for the signal yet (its SigCgt mask in /proc).
+bool Catches(qint64 pid, int sig) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (sig - 1)) & 1U;
+    return false;
+}
+
+// The environment of a start on the emulator in the program folder home; the single-instance
+// files go to the folder named by runtime (XDG_RUNTIME_DIR), or to TMPDIR when that is empty.
+QProcessEnvironment ProgramEnvironment(const QString& home, const QString& runtime, const QString& tmpdir = {}) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARNVALE_HOME"), home);
+    env.insert(QStringLiteral("TARNVALE_COM1"), QStringLiteral("emulator"));
+    for (const char* port : {"TARNVALE_COM2", "TARNVALE_COM3", "TARNVALE_COM4"})
+        env.insert(QString::fromLatin1(port), QStringLiteral("/nonexistent/tarnvale-no-port"));
+    if (runtime.isEmpty())
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    else
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    if (!tmpdir.isEmpty())
+        env.insert(QStringLiteral("TMPDIR"), tmpdir);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("TARNVALE_COM_REGISTRY")); // the program folder's own store
+    return env;
+}
+
+bool WaitUntilCatching(const QProcess& program, int sig) {
+    QElapsedTimer t;
+    t.start();
+    while (!Catches(program.processId(), sig) && t.elapsed() < 10000 && program.state() == QProcess::Running)
+        QThread::msleep(5);
+    return Catches(program.processId(), sig);
+}
+
+TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
+    const struct {
+        int sig;
+        bool noticeUp; // the panel buttons' notice is up in its box: no store to make them from
+    } cases[] = {{SIGTERM, false}, {SIGHUP, false}, {SIGINT, false}, {SIGTERM, true}};
+    for (const auto& c : cases) {
+        const int sig = c.sig;
+        SCOPED_TRACE(strsignal(sig));
+        SCOPED_TRACE(c.noticeUp ? "with the notice up" : "");
+        QTemporaryDir home, runtime;
+        ASSERT_TRUE(home.isValid() && runtime.isValid());
+        qputenv("TARNVALE_HOME", home.path().toLocal8Bit());
+        InitAppPath();
+        InitBandData();
+        InitLastStat(LastStat);
+        LastStat.PriorityOn = 1; // the start switches it off: the priority channel is empty
+        ASSERT_TRUE(SaveLastStat());
+        qunsetenv("TARNVALE_HOME");
+
+        QProcess program;
+        QProcessEnvironment env = ProgramEnvironment(home.path(), runtime.path()); // no other instance to meet
+        if (c.noticeUp)
+            env.insert(QStringLiteral("TARNVALE_COM_REGISTRY"), home.filePath(QStringLiteral("no-store.ini")));
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.start(QStringLiteral(TARNVALE_PROGRAM), {});
+        ASSERT_TRUE(program.waitForStarted(5000));
+
+        ASSERT_TRUE(WaitUntilCatching(program, sig));
+        kill(static_cast<pid_t>(program.processId()), sig);
+        ASSERT_TRUE(program.waitForFinished(30000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+
+        qputenv("TARNVALE_HOME", home.path().toLocal8Bit());
+        InitAppPath();
+        LastStatData stored;
+        ASSERT_TRUE(ReadLastStat(stored));
+        EXPECT_EQ(stored.PriorityOn, 0) << "the exit wrote the record";
+        qunsetenv("TARNVALE_HOME");
+    }
+}
+
+// Eight starts at the same moment on one program folder, in a shared TMPDIR where (when the test
+// can act as another user) someone else's lock file and listener lie where the instance files
+// once lived: seven find the first and end, one runs on.
+TEST(ProgramEndTest, EightStartsAtOnceLeaveOneInstance) {
+    QTemporaryDir home, tmp(QDir::tempPath() + QStringLiteral("/tv-XXXXXX"));
+    ASSERT_TRUE(home.isValid() && tmp.isValid());
+    chmod(tmp.path().toLocal8Bit().constData(), 01777); // like /tmp
+    std::unique_ptr<ForeignListener> foreign;
+    if (geteuid() == 0) {
+        const QString oldName = tmp.path() + QLatin1Char('/') + MainCaption + QStringLiteral("-0");
+        QFile lock(oldName + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        ASSERT_EQ(chown(QFile::encodeName(lock.fileName()).constData(), Nobody().uid, Nobody().gid), 0);
+        foreign = std::make_unique<ForeignListener>(oldName, Nobody());
+        ASSERT_TRUE(foreign->Listening());
+    }
+    const QProcessEnvironment env = ProgramEnvironment(home.path(), {}, tmp.path());
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < 8; ++i) {
+        starts.push_back(std::make_unique<QProcess>());
+        starts.back()->setProcessEnvironment(env);
+        starts.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+    }
+    for (auto& p : starts)
+        p->start(QStringLiteral(TARNVALE_PROGRAM), {});
+    for (auto& p : starts)
+        ASSERT_TRUE(p->waitForStarted(5000));
+
+    // The ones that found another end by themselves; wait for all but one, then a while for that.
+    QElapsedTimer t;
+    t.start();
+    auto running = [&] {
+        int n = 0;
+        for (auto& p : starts)
+            n += p->state() == QProcess::NotRunning ? 0 : 1;
+        return n;
+    };
+    while (running() > 1 && t.elapsed() < 30000) {
+        for (auto& p : starts)
+            p->waitForFinished(10);
+    }
+    ASSERT_EQ(running(), 1);
+    for (auto& p : starts) {
+        if (p->state() == QProcess::NotRunning) {
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p->exitCode(), 0);
+            continue;
+        }
+        // The one left is a whole instance: it ends as a user's logout would end it.
+        ASSERT_TRUE(WaitUntilCatching(*p, SIGTERM));
+        kill(static_cast<pid_t>(p->processId()), SIGTERM);
+        EXPECT_TRUE(p->waitForFinished(30000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    }
+    if (foreign) {
+        EXPECT_EQ(foreign->Received(), "") << "no request went to another user";
+    }
+}
+
+} // namespace

@@ -63,17 +63,39 @@ std::optional<std::array<int, 4>> FrameExtents(xcb_connection_t* c, xcb_window_t
 }
 
 // Whether the window manager has taken the window into its frame and the window stands where Qt
-// believes it does.
-bool Framed(xcb_connection_t* c, const QWidget* window) {
+// believes it does; else what is missing.
+QString Unframed(xcb_connection_t* c, const QWidget* window) {
     const auto id = static_cast<xcb_window_t>(window->winId());
     if (!FrameExtents(c, id))
-        return false;
+        return QStringLiteral("no frame extents");
     Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
     if (!tree || tree->parent == tree->root)
-        return false;
+        return QStringLiteral("not in a frame");
     Reply<xcb_translate_coordinates_reply_t> at(
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, tree->root, 0, 0), nullptr));
-    return at && QPoint(at->dst_x, at->dst_y) == window->mapToGlobal(QPoint(0, 0));
+    const QPoint believed = window->mapToGlobal(QPoint(0, 0));
+    if (!at || QPoint(at->dst_x, at->dst_y) != believed)
+        return QStringLiteral("at %1,%2 on the screen, at %3,%4 for Qt")
+            .arg(at ? at->dst_x : -1)
+            .arg(at ? at->dst_y : -1)
+            .arg(believed.x())
+            .arg(believed.y());
+    return QString();
+}
+
+// What the X server says of a window that Qt has not seen exposed.
+QString WhyUnexposed(const QWidget* window) {
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return QStringLiteral("no X connection");
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
+    return QStringLiteral("window manager %1, map state %2, %3")
+        .arg(WindowManagerRuns(c) ? QStringLiteral("running") : QStringLiteral("absent"))
+        .arg(attributes ? int(attributes->map_state) : -1)
+        .arg(tree && tree->parent != tree->root ? QStringLiteral("in a frame") : QStringLiteral("on the root"));
 }
 
 bool LeftToItself(const QWidget* window) {
@@ -100,6 +122,8 @@ bool ShowAndWaitExposed(QWidget* window, int timeoutMs) {
     if (!window->isVisible())
         window->show();
     const bool exposed = QTest::qWaitForWindowExposed(window, timeoutMs);
+    if (!exposed)
+        ADD_FAILURE() << window->metaObject()->className() << " not exposed: " << WhyUnexposed(window).toStdString();
     const bool framed = exposed && WaitFramed(window, std::max(0, timeoutMs - int(clock.elapsed())));
     Painted();
     return exposed && framed;
@@ -109,7 +133,11 @@ bool WaitFramed(const QWidget* window, int timeoutMs) {
     xcb_connection_t* c = Connection();
     if (!c || !window->isWindow() || LeftToItself(window) || !WindowManagerRuns(c))
         return true;
-    return QTest::qWaitFor([&] { return Framed(c, window); }, timeoutMs);
+    QString missing;
+    if (QTest::qWaitFor([&] { return (missing = Unframed(c, window)).isEmpty(); }, timeoutMs))
+        return true;
+    ADD_FAILURE() << window->metaObject()->className() << " not framed: " << missing.toStdString();
+    return false;
 }
 
 void Painted() {

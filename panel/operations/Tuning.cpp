@@ -140,7 +140,7 @@ void DispMemoryTune(frmMain& f) {
         QString title = ch.Title;
         while (title.endsWith(QLatin1Char(' ')))
             title.chop(1);
-        f.ClblFreqTitle->SetCaption(ToLabelText(title));
+        f.ClblFreqTitle->SetCaption(PanelTitleText(title));
         f.ClblPresetNo->SetCaption(QString::number(LastStat.TuneChannel));
         if (IsListPage(page))
             f.ClblTitle[static_cast<std::size_t>(page)]->SetCaption(

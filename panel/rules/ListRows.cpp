@@ -34,7 +34,13 @@ QString StoredTitle(const QString& title) {
 }
 
 QString ListTitleCaption(const QString& name) {
-    return ToLabelText(QStringLiteral("  ") + name);
+    return PanelTitleText(QStringLiteral("  ") + name);
+}
+
+QString PanelTitleText(const QString& title) {
+    QString text = title;
+    text.replace(QLatin1Char(' '), QChar(0xA0));
+    return text;
 }
 
 ListRow RowLook(int pattern, bool current, bool selected) {

@@ -25,7 +25,10 @@ ListRows PageTitleRows(int pattern);    // pages with a receivable channel, curr
 ListRows BandTitleRows(int pattern);    // all 20 bands, current PrgScanBand
 ListRows ServiceTitleRows(int pattern); // the 9 services, current ServScanService
 
-// The caption of a list title: two blanks and the name, as label text.
+// The caption of a list title: two blanks and the name, as a panel label shows it.
 QString ListTitleCaption(const QString& name);
+// A title as the panel's labels show it: as stored, its blanks non-breaking so that none is
+// trimmed or wrapped. The panel's labels take no access keys, so "&" stays as it is.
+QString PanelTitleText(const QString& title);
 // A stored 20-character title: the text padded with blanks to its full width.
 QString StoredTitle(const QString& title);

@@ -152,7 +152,7 @@ void DoMemScanPauseMode(frmMain& f) {
     const MemoryChannel& ch = ChannelAt(LastStat.ScanPos.MemScanPage, PausedChannel);
     ShowPausedFreq(f, ch.Freq, ch.Mode);
     f.ClblPresetNo->SetCaption(QString::number(PausedChannel));
-    f.ClblFreqTitle->SetCaption(ToLabelText(StoredTitle(ch.Title)));
+    f.ClblFreqTitle->SetCaption(PanelTitleText(StoredTitle(ch.Title)));
     if (CurPanelMode != ModeMemScanPause) EnterPauseMode(f, ModeMemScanPause);
 }
 

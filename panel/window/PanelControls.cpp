@@ -1,15 +1,15 @@
 // Drawing and sizing of the panel's small control kinds.
 #include "panel/window/PanelControls.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QVector>
 
 namespace {
 
-// Every other pixel of the edge, inverted, so the mark reads on a caption face and on a picture
-// of any colours alike; each pixel once, or a corner would invert back.
-void DrawFocusMark(QPainter& p, const QRect& mark) {
+// Every other pixel of the rectangle's edge, each once (or a corner inverted twice would vanish).
+QVector<QPoint> DottedEdge(const QRect& mark) {
     QVector<QPoint> dots;
     auto dot = [&dots](int x, int y) {
         if ((x + y) % 2 == 0)
@@ -25,9 +25,45 @@ void DrawFocusMark(QPainter& p, const QRect& mark) {
         if (mark.right() != mark.left())
             dot(mark.right(), y);
     }
+    return dots;
+}
+
+// On a picture the dots are inverted, so the mark reads on a picture of any colours.
+void DrawInvertedMark(QPainter& p, const QRect& mark) {
+    const QVector<QPoint> dots = DottedEdge(mark);
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Difference);
     p.setPen(QPen(Qt::white, 1));
+    p.drawPoints(dots.constData(), static_cast<int>(dots.size()));
+    p.restore();
+}
+
+// Where the caption's ink falls when drawn centred in the rectangle: drawn once aside the same way.
+QRect CaptionInk(const QFont& font, const QRect& r, const QString& text) {
+    QImage ink(r.size(), QImage::Format_ARGB32_Premultiplied);
+    ink.fill(Qt::transparent);
+    QPainter p(&ink);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QRect(QPoint(0, 0), r.size()), Qt::AlignCenter, text);
+    p.end();
+    QRect box;
+    for (int y = 0; y < ink.height(); ++y)
+        for (int x = 0; x < ink.width(); ++x)
+            if (qAlpha(ink.pixel(x, y)) != 0)
+                box |= QRect(x, y, 1, 1);
+    return box.translated(r.topLeft());
+}
+
+// On a caption the mark stands around the text, one pixel clear of it where the face has room,
+// dotted in the caption's own colour: it reads wherever the caption reads.
+void DrawCaptionMark(QPainter& p, const QRect& face, const QRect& ink, const QColor& colour) {
+    if (ink.isEmpty())
+        return;
+    const QRect mark = ink.adjusted(-2, -2, 2, 2).intersected(face);
+    const QVector<QPoint> dots = DottedEdge(mark);
+    p.save();
+    p.setPen(QPen(colour, 1));
     p.drawPoints(dots.constData(), static_cast<int>(dots.size()));
     p.restore();
 }
@@ -133,13 +169,20 @@ void ThreeDButton::paintEvent(QPaintEvent*) {
         const QPoint at((width() - picture_.width()) / 2 + shift,
                         (height() - picture_.height()) / 2 + shift);
         p.drawPixmap(at, picture_);
+        if (hasFocus())
+            DrawInvertedMark(p, r.adjusted(3, 3, -4, -4));
     } else if (!text().isEmpty()) {
+        const QColor caption = isEnabled() || foreSet_ ? fore_ : QColor(128, 128, 128);
+        const QRect textRect = r.translated(shift, shift);
         p.setFont(font());
-        p.setPen(isEnabled() || foreSet_ ? fore_ : QColor(128, 128, 128));
-        p.drawText(r.translated(shift, shift), Qt::AlignCenter, text());
+        p.setPen(caption);
+        p.drawText(textRect, Qt::AlignCenter, text());
+        // The face inside the bevel and its inner shadow.
+        if (hasFocus())
+            DrawCaptionMark(p, r.adjusted(1, 1, -2, -2), CaptionInk(font(), textRect, text()), caption);
+    } else if (hasFocus()) {
+        DrawInvertedMark(p, r.adjusted(3, 3, -4, -4));
     }
-    if (hasFocus())
-        DrawFocusMark(p, r.adjusted(3, 3, -4, -4));
 }
 
 PanelSurface::PanelSurface(QWidget* parent) : QWidget(parent) {

@@ -56,17 +56,26 @@ QRect TitleBarRect(const QWidget& window) {
     return QRect(inside.left() - left, inside.top() - top, left + inside.width() + right, top);
 }
 
+std::vector<QImage> ButtonsFromRight(const QImage& bar, std::size_t count);
+
 // Shows the window as the active one, the pointer away from its title bar so that no button is
-// drawn as hovered, and returns the screen's pixels of its title bar.
+// drawn as hovered, and returns the screen's pixels of its title bar once the window manager has
+// drawn it for the active window: with a button, and the same in two reads in a row.
 QImage ShownTitleBar(QWidget& window) {
     QCursor::setPos(0, 0);
     EXPECT_TRUE(screen::ShowAndWaitExposed(&window));
     window.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    screen::Settle();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window, 10000));
     const QRect bar = TitleBarRect(window);
     EXPECT_GT(bar.height(), 5) << "the window manager gave the window no title bar";
-    return bar.isEmpty() ? QImage() : screen::Pixels(bar);
+    if (bar.isEmpty())
+        return QImage();
+    QImage last;
+    return screen::WaitForPixels(bar, [&](const QImage& seen) {
+        const bool steady = seen == last && !ButtonsFromRight(seen, 1).empty();
+        last = seen;
+        return steady;
+    });
 }
 
 QImage Column(const QImage& image, int x) {

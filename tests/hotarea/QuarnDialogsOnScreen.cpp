@@ -96,7 +96,7 @@ TEST_F(QuarnDialogsOnScreen, PropertyFrameShowsEveryControlOfThePage) {
             // The file name box is seen: its white field, and the name typed into it.
             auto* file = holder->findChild<QLineEdit*>(QStringLiteral("203"));
             file->setText(QStringLiteral("MMMMMMMM"));
-            screen::Settle();
+            screen::Painted();
             const QImage box = screen::PixelsOf(file);
             screen::Keep(screen::PixelsOfFrame(frame), "property-frame");
             const int area = box.width() * box.height();

@@ -20,7 +20,7 @@ TEST(ScreenHarnessTest, AShownWindowIsReadBackFromTheScreenWithItsFrame) {
     const QImage inside = screen::PixelsOf(&w);
     EXPECT_EQ(screen::CountNear(inside, QColor(200, 30, 40), 2), 120 * 80);
     // The window manager decorates it: the frame is larger than the inside.
-    EXPECT_GT(w.frameGeometry().height(), w.height());
+    EXPECT_GT(screen::FrameRect(&w).height(), w.height());
 }
 
 TEST(ScreenHarnessTest, AHiddenWindowLeavesNoPixels) {
@@ -30,8 +30,9 @@ TEST(ScreenHarnessTest, AHiddenWindowLeavesNoPixels) {
     ASSERT_TRUE(screen::ShowAndWaitExposed(&w));
     const QRect where(w.mapToGlobal(QPoint(0, 0)), w.size());
     w.hide();
-    screen::Settle();
-    EXPECT_EQ(screen::CountNear(screen::Pixels(where), QColor(200, 30, 40), 2), 0);
+    const QImage left = screen::WaitForPixels(
+        where, [](const QImage& seen) { return screen::CountNear(seen, QColor(200, 30, 40), 2) == 0; });
+    EXPECT_EQ(screen::CountNear(left, QColor(200, 30, 40), 2), 0);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Screen pixels for the tests of what is seen, read back from the X server's root window.
 #include "ScreenPixels.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -11,9 +13,98 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <array>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
 
 namespace screen {
+
+namespace {
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_connection_t* Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+xcb_window_t Root(xcb_connection_t* c) {
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+bool WindowManagerRuns(xcb_connection_t* c) {
+    Reply<xcb_get_property_reply_t> check(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, Root(c), Atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+        nullptr));
+    return check && check->format == 32 && xcb_get_property_value_length(check.get()) >= 4;
+}
+
+// Left, right, top and bottom widths of the window manager's frame, once it has set them.
+std::optional<std::array<int, 4>> FrameExtents(xcb_connection_t* c, xcb_window_t id) {
+    Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 16)
+        return std::nullopt;
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::array<int, 4>{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
+}
+
+// Whether the window manager has taken the window into its frame and the window stands where Qt
+// believes it does; else what is missing.
+QString Unframed(xcb_connection_t* c, const QWidget* window) {
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    if (!FrameExtents(c, id))
+        return QStringLiteral("no frame extents");
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
+    if (!tree || tree->parent == tree->root)
+        return QStringLiteral("not in a frame");
+    Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, tree->root, 0, 0), nullptr));
+    const QPoint believed = window->mapToGlobal(QPoint(0, 0));
+    if (!at || QPoint(at->dst_x, at->dst_y) != believed)
+        return QStringLiteral("at %1,%2 on the screen, at %3,%4 for Qt")
+            .arg(at ? at->dst_x : -1)
+            .arg(at ? at->dst_y : -1)
+            .arg(believed.x())
+            .arg(believed.y());
+    return QString();
+}
+
+// What the X server says of a window that Qt has not seen exposed.
+QString WhyUnexposed(const QWidget* window) {
+    xcb_connection_t* c = Connection();
+    if (!c)
+        return QStringLiteral("no X connection");
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
+    return QStringLiteral("window manager %1, map state %2, %3")
+        .arg(WindowManagerRuns(c) ? QStringLiteral("running") : QStringLiteral("absent"))
+        .arg(attributes ? int(attributes->map_state) : -1)
+        .arg(tree && tree->parent != tree->root ? QStringLiteral("in a frame") : QStringLiteral("on the root"));
+}
+
+bool LeftToItself(const QWidget* window) {
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::ToolTip || type == Qt::Popup || type == Qt::SplashScreen ||
+           window->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+} // namespace
 
 void RequireXServer() {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
@@ -26,12 +117,49 @@ void Settle(int ms) {
 }
 
 bool ShowAndWaitExposed(QWidget* window, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
     if (!window->isVisible())
         window->show();
     const bool exposed = QTest::qWaitForWindowExposed(window, timeoutMs);
-    // The window manager may still move the window after the first expose; let it finish.
-    Settle();
-    return exposed;
+    if (!exposed)
+        ADD_FAILURE() << window->metaObject()->className() << " not exposed: " << WhyUnexposed(window).toStdString();
+    const bool framed = exposed && WaitFramed(window, std::max(0, timeoutMs - int(clock.elapsed())));
+    Painted();
+    return exposed && framed;
+}
+
+bool WaitFramed(const QWidget* window, int timeoutMs) {
+    xcb_connection_t* c = Connection();
+    if (!c || !window->isWindow() || LeftToItself(window) || !WindowManagerRuns(c))
+        return true;
+    QString missing;
+    if (QTest::qWaitFor([&] { return (missing = Unframed(c, window)).isEmpty(); }, timeoutMs))
+        return true;
+    ADD_FAILURE() << window->metaObject()->className() << " not framed: " << missing.toStdString();
+    return false;
+}
+
+void Painted() {
+    QCoreApplication::sendPostedEvents();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->repaint();
+    if (xcb_connection_t* c = Connection()) {
+        // A round trip: the server has handled every request sent before it, the pixels among them.
+        Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+}
+
+QImage WaitForPixels(const QRect& globalRect, const std::function<bool(const QImage&)>& holds, int timeoutMs) {
+    QImage seen;
+    (void)QTest::qWaitFor(
+        [&] {
+            seen = Pixels(globalRect);
+            return holds(seen);
+        },
+        timeoutMs);
+    return seen;
 }
 
 QImage Pixels(const QRect& globalRect) {
@@ -50,7 +178,22 @@ QImage PixelsOf(const QWidget* widget) {
 }
 
 QImage PixelsOfFrame(const QWidget* window) {
-    return Pixels(window->frameGeometry());
+    return Pixels(FrameRect(window));
+}
+
+QRect FrameRect(const QWidget* window) {
+    const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+    xcb_connection_t* c = Connection();
+    const auto extents = c ? FrameExtents(c, static_cast<xcb_window_t>(window->winId())) : std::nullopt;
+    if (!extents)
+        return inside;
+    const auto [left, right, top, bottom] = *extents;
+    return inside.adjusted(-left, -top, right, bottom);
+}
+
+QRect TitleBarRect(const QWidget* window) {
+    const QRect frame = FrameRect(window);
+    return QRect(frame.topLeft(), QSize(frame.width(), window->mapToGlobal(QPoint(0, 0)).y() - frame.top()));
 }
 
 int CountNear(const QImage& image, const QColor& colour, int tolerance) {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <functional>
+
 class QWidget;
 
 namespace screen {
@@ -12,11 +14,28 @@ namespace screen {
 // Fails the calling test unless the program runs on a real X server (tests/support/with-x.sh).
 void RequireXServer();
 
-// Shows the window (if hidden), waits until the window manager has mapped and exposed it and the
-// program has painted it, or until timeoutMs passes. Returns whether it was exposed.
-bool ShowAndWaitExposed(QWidget* window, int timeoutMs = 5000);
+// Shows the window (if hidden), waits until the window manager has mapped, framed and placed it
+// and the program has painted it on the screen, or until timeoutMs passes. Returns whether all
+// of that came about.
+bool ShowAndWaitExposed(QWidget* window, int timeoutMs = 10000);
+
+// Waits until the window manager has framed the shown top-level window and the window stands
+// where the X server has put it, or until timeoutMs passes. True at once without a window manager
+// and for windows it does not frame (tool tips, pop-ups).
+bool WaitFramed(const QWidget* window, int timeoutMs = 10000);
+
+// Runs the posted events, paints the program's shown windows at once and waits until the X server
+// has taken those pixels: after it the screen shows the program's own drawing. What the window
+// manager draws (frames, captions) comes in its own time: wait for it with WaitForPixels.
+void Painted();
+
+// Reads the screen's pixels in the rectangle until holds accepts them or timeoutMs passes, and
+// returns the last read. Sleeps in the event loop between reads.
+QImage WaitForPixels(const QRect& globalRect, const std::function<bool(const QImage&)>& holds,
+                     int timeoutMs = 10000);
 
 // Lets the event loop run for ms milliseconds (paints, window manager replies), without spinning.
+// A fixed time proves nothing on a busy machine: prefer Painted or WaitForPixels.
 void Settle(int ms = 150);
 
 // The screen's pixels in a rectangle of global coordinates.
@@ -25,6 +44,12 @@ QImage Pixels(const QRect& globalRect);
 QImage PixelsOf(const QWidget* widget);
 // The screen's pixels of a top-level window with its frame (title bar, borders).
 QImage PixelsOfFrame(const QWidget* window);
+// Where the window manager's frame of a top-level window stands, from the frame extents it has set
+// on the window (Qt may have read them before the frame existed); the window's own rectangle when
+// it has none.
+QRect FrameRect(const QWidget* window);
+// The frame's top part above the window's inside: the title bar with the frame's top edge.
+QRect TitleBarRect(const QWidget* window);
 
 // How many pixels are within tolerance (per channel) of the colour.
 int CountNear(const QImage& image, const QColor& colour, int tolerance = 0);

@@ -25,9 +25,21 @@ done
 export DISPLAY=":$(head -n1 "$tmp/display")"
 HOME="$tmp" openbox --sm-disable >"$tmp/wm.log" 2>&1 &
 wm_pid=$!
-# The window manager is ready once it has claimed the root window.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# The window manager claims the root window early in its start-up, and maps nothing until the
+# start-up is over: it is ready once it has framed a probe window (listed as a client), and that
+# may take long on a busy machine.
+managed() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id # 0x'; }
+xev -name tarnvale-probe >/dev/null 2>&1 &
+probe_pid=$!
+for _ in $(seq 1200); do
+  managed && break
+  sleep 0.05
+done
+managed || echo "with-x.sh: the window manager framed no window within 60 s" >&2
+kill "$probe_pid" 2>/dev/null || true
+wait "$probe_pid" 2>/dev/null || true
+for _ in $(seq 200); do
+  managed || break
   sleep 0.05
 done
 export QT_QPA_PLATFORM=xcb

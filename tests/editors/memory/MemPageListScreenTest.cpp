@@ -45,7 +45,7 @@ TEST_P(MemPageListOnScreen, ShowsTenWholeRows) {
     // No row selected, so every row is text on the list's ground.
     window.ClstMemoryChannel->clearSelection();
     window.ClstMemoryChannel->setCurrentRow(-1);
-    screen::Settle();
+    screen::Painted();
 
     QWidget* viewport = window.ClstMemoryChannel->viewport();
     const QImage rows = screen::PixelsOf(viewport);

@@ -47,7 +47,7 @@ TEST_F(ReferenceScreenTest, ChosenRowReadsInHighlightColoursAndTheRulesShowOverT
     ASSERT_TRUE(screen::ShowAndWaitExposed(&w));
     QTest::mouseClick(w.ClblFrequency[0], Qt::LeftButton);
     ASSERT_NE(RefTable[1].Selected, 0);
-    screen::Settle();
+    screen::Painted();
 
     struct Row {
         int index;

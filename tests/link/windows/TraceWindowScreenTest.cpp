@@ -27,10 +27,14 @@ TEST(TraceWindowOnScreen, StandsAtTheLeftWithItsBottom28PixelsAboveTheScreensBot
 
     auto* window = new frmDebug;
     ASSERT_TRUE(screen::ShowAndWaitExposed(window));
-    const QImage shown = screen::Pixels(strip);
+    // The window manager draws the frame's edge in its own time: wait until it stands where the
+    // frame is.
+    const QRect frame = screen::FrameRect(window);
+    const QImage shown = screen::WaitForPixels(
+        strip, [&](const QImage& seen) { return LowestChangedRow(bare, seen) == frame.bottom() - strip.top(); });
     screen::Keep(screen::Pixels(screenRect), "trace-window");
     const int lowest = LowestChangedRow(bare, shown);
-    const int frameLeft = window->frameGeometry().left();
+    const int frameLeft = frame.left();
     delete window;
 
     ASSERT_GE(lowest, 0) << "the window's bottom is not in the screen's lowest 100 rows";

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
@@ -76,6 +77,20 @@ TEST_F(ExitTest, PortSearchDoesNotReconnectAfterAnExitInNoScannerMode) {
     EXPECT_EQ(CurPanelMode, ModeNoScanner);
 }
 
+// A trace window that calls back, from the event loop, once the poll first asks it whether to hold.
+class HoldingTrace : public frmDebug {
+public:
+    bool StopTransaction() const override {
+        const bool stop = frmDebug::StopTransaction();
+        if (stop && onHold) {
+            QTimer::singleShot(0, this, std::move(onHold));
+            onHold = nullptr;
+        }
+        return stop;
+    }
+    mutable std::function<void()> onHold;
+};
+
 // The trace window's "Stop Transaction" holds a poll tick while the event loop runs on. Whatever
 // switched the poll off during the hold (the exit, a link failure reported by another operation)
 // ends the tick: it neither polls the closed port nor reports a second failure.
@@ -94,17 +109,21 @@ TEST_F(ExitTest, PollHeldByTheTraceWindowEndsWhenThePollWasSwitchedOffMeanwhile)
         UsePorts({1});
         ASSERT_TRUE(Start());
         ASSERT_EQ(CurPanelMode, ModePrgScanRun);
-        auto* trace = new frmDebug;
+        auto* trace = new HoldingTrace;
         trace->show();
         trace->CchkStop->setChecked(true);
+        bool held = false;
         bool released = false;
-        QTimer::singleShot(20, window.get(), [&] { c.duringHold(*window); });
-        QTimer::singleShot(60, trace, [&] {
-            trace->CchkStop->setChecked(false);
-            released = true;
-        });
-        RunEventsFor(150);
-        EXPECT_TRUE(released);
+        trace->onHold = [&] {
+            held = true;
+            c.duringHold(*window);
+            // Released only afterwards: a tick that went on now would use the closed port.
+            QTimer::singleShot(0, trace, [&] {
+                trace->CchkStop->setChecked(false);
+                released = true;
+            });
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return released; }, 10000)) << (held ? "never released" : "no tick held");
         EXPECT_EQ(messages.size(), c.messages);
         EXPECT_EQ(CurPanelMode, c.mode);
         EXPECT_FALSE(rx(1).Attached());

@@ -5,6 +5,7 @@
 
 #include "link/FreqRules.h"
 #include "panel/rules/DisplayTable.h"
+#include "panel/rules/ListRows.h"
 #include "panel/window/DisplayLayout.h"
 #include "panel/window/PanelModes.h"
 #include "panel/window/frmMainPicture.h"
@@ -166,7 +167,7 @@ TEST_F(DisplayLayout, SecondMemoryPauseOnTheSamePageUpdatesOnlyTheReading) {
     DoMemScanPauseMode(*f);
     EXPECT_EQ(CurPanelMode, ModeMemScanPause);
     EXPECT_TRUE(Shown(f->CimgDelay));
-    EXPECT_EQ(f->ClblFreqTitle->Caption(), ToLabelText(QStringLiteral("County              ")));
+    EXPECT_EQ(f->ClblFreqTitle->Caption(), PanelTitleText(QStringLiteral("County              ")));
 
     // Marks that a redraw would reset.
     f->ClblTitle[2]->SetCaption(QStringLiteral("untouched"));
@@ -179,7 +180,7 @@ TEST_F(DisplayLayout, SecondMemoryPauseOnTheSamePageUpdatesOnlyTheReading) {
     EXPECT_EQ(f->ClblRcvFreq->Caption(), QStringLiteral("460.1000"));
     EXPECT_EQ(f->ClblRcvMode->Caption(), QStringLiteral("AM"));
     EXPECT_EQ(f->ClblPresetNo->Caption(), QStringLiteral("9"));
-    EXPECT_EQ(f->ClblFreqTitle->Caption(), ToLabelText(QStringLiteral("Fire                ")));
+    EXPECT_EQ(f->ClblFreqTitle->Caption(), PanelTitleText(QStringLiteral("Fire                ")));
     EXPECT_EQ(f->ClblTitle[2]->Caption(), QStringLiteral("untouched"));
     EXPECT_TRUE(f->ButtonShownDown[ButtonSkip]);
     EXPECT_TRUE(Shown(f->CimgDelay)); // layout not redone for channel 9's delay
@@ -263,7 +264,7 @@ TEST_F(DisplayLayout, MemoryTuneShowsOnlyTheTunedPage) {
     EXPECT_FALSE(f->ClblTitle[5]->IsOpaque());
     EXPECT_EQ(f->CsscNo[5]->ForeColor(), QColor(0, 0, 0));    // NoSelected of pattern 3
     EXPECT_EQ(f->ClblTitle[5]->ForeColor(), QColor(0, 0, 0)); // TitleSelected
-    EXPECT_EQ(f->ClblTitle[5]->Caption(), ToLabelText(QStringLiteral("  Page5               ")));
+    EXPECT_EQ(f->ClblTitle[5]->Caption(), PanelTitleText(QStringLiteral("  Page5               ")));
 
     Enter(ModeMemScanRun);
     for (int i = 1; i <= 10; ++i)

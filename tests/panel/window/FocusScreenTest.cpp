@@ -34,7 +34,7 @@ TEST_F(FocusScreenTest, ShiftTabMarksEachPictureButtonOnTheScreen) {
                           {"CsscPrgScan", f().CsscPrgScan},
                           {"CsscMemScan", f().CsscMemScan}};
     f().CsscTune->setFocus(Qt::TabFocusReason);
-    screen::Settle();
+    screen::Painted();
     std::vector<QImage> unmarked;
     for (const Stop& s : stops) {
         ASSERT_TRUE(s.button->isEnabled()) << s.name;
@@ -47,7 +47,7 @@ TEST_F(FocusScreenTest, ShiftTabMarksEachPictureButtonOnTheScreen) {
         SCOPED_TRACE(s.name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         ASSERT_EQ(QApplication::focusWidget(), s.button);
-        screen::Settle();
+        screen::Painted();
         const QImage marked = screen::PixelsOf(s.button);
         screen::Keep(marked, s.name);
         const std::vector<QPoint> changed = Changed(unmarked[i], marked);

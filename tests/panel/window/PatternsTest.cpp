@@ -88,8 +88,9 @@ TEST_F(Patterns, PageListInPatternThree) {
     EXPECT_TRUE(f->ClblTitle[4]->IsOpaque());
     EXPECT_EQ(f->ClblTitle[4]->BackColor(), QColor(255, 148, 8));
 
-    // Two blanks before the full 20-character title, as label text.
-    EXPECT_EQ(f->ClblTitle[1]->Caption(), ToLabelText(QStringLiteral("  A&B                 ")));
+    // Two blanks before the full 20-character title as stored, "&" single, no blank trimmed.
+    EXPECT_EQ(f->ClblTitle[1]->Caption(),
+              QStringLiteral("  A&B                 ").replace(QLatin1Char(' '), QChar(0xA0)));
 }
 
 TEST_F(Patterns, ABlockedChannelDoesNotMakeAPageReceivable) {
@@ -108,7 +109,7 @@ TEST_F(Patterns, BandAndServiceLists) {
     Enter(ModePrgScanPause);
     for (int i = 1; i <= 20; ++i)
         EXPECT_TRUE(Shown(f->CsscNo[i])) << i;
-    EXPECT_EQ(f->ClblTitle[18]->Caption(), ToLabelText(QStringLiteral("  Amateur_band1       ")));
+    EXPECT_EQ(f->ClblTitle[18]->Caption(), PanelTitleText(QStringLiteral("  Amateur_band1       ")));
     EXPECT_TRUE(f->ClblTitle[20]->IsOpaque());
     EXPECT_EQ(f->ClblTitle[20]->BackColor(), C(0xFFFFA5));
     EXPECT_EQ(f->CsscNo[7]->ForeColor(), C(0xFFFFFF));
@@ -118,7 +119,7 @@ TEST_F(Patterns, BandAndServiceLists) {
     Enter(ModeServScanRun);
     for (int i = 1; i <= 20; ++i)
         EXPECT_EQ(Shown(f->CsscNo[i]), i <= 9) << i;
-    EXPECT_EQ(f->ClblTitle[3]->Caption(), ToLabelText(QStringLiteral("  Fire and Emergency")));
+    EXPECT_EQ(f->ClblTitle[3]->Caption(), PanelTitleText(QStringLiteral("  Fire and Emergency")));
     EXPECT_TRUE(f->ClblTitle[2]->IsOpaque());
     EXPECT_FALSE(f->ClblTitle[20]->IsOpaque() && Shown(f->ClblTitle[20]));
 }

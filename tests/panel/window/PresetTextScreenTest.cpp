@@ -22,8 +22,7 @@ protected:
     QImage Band(bool word, bool number) {
         f->ClblPreset->setVisible(word);
         f->ClblPresetNo->setVisible(number);
-        f->repaint();
-        screen::Settle();
+        screen::Painted();
         const int top = std::min(f->ClblPreset->y(), f->ClblPresetNo->y());
         const int bottom = std::max(f->ClblPreset->geometry().bottom(),
                                     f->ClblPresetNo->geometry().bottom());

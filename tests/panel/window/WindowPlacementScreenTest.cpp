@@ -38,7 +38,7 @@ TEST_F(WindowPlacementScreenTest, WindowStoredOffTheScreenOpensWhereItIsSeen) {
         const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
         EXPECT_TRUE(desk.contains(inside)) << inside.x() << "," << inside.y();
         // Centred across the screen, as a missing record places it.
-        EXPECT_NEAR(window->frameGeometry().center().x(), desk.center().x(), 20);
+        EXPECT_NEAR(screen::FrameRect(window.get()).center().x(), desk.center().x(), 20);
 
         const QImage shown = screen::PixelsOf(window.get());
         const QImage painted = window->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 #include "tests/panel/PanelFixture.h"
 
 #include "link/FreqRules.h"
+#include "panel/rules/ListRows.h"
 #include "panel/window/DisplayLayout.h"
 #include "panel/window/PanelModes.h"
 #include "panel/window/Patterns.h"
@@ -47,7 +48,7 @@ protected:
         if (mode == ModeMemScanPause || mode == ModeMemoryTune) {
             freq = 155.4750e6;
             f->ClblPresetNo->SetCaption(QStringLiteral("3"));
-            f->ClblFreqTitle->SetCaption(ToLabelText(QStringLiteral("County Sheriff      ")));
+            f->ClblFreqTitle->SetCaption(PanelTitleText(QStringLiteral("County Sheriff      ")));
         }
         if (mode == ModeIntelScanPause || mode == ModeIntelMemTune)
             f->ClblPresetNo->SetCaption(QStringLiteral("1"));

@@ -86,7 +86,7 @@ int LastInkColumn(const QImage& image) {
     return -1;
 }
 
-TEST_F(QuarnDialogsOnScreen, PropertyFrameShowsEveryControlOfThePage) {
+TEST_F(QuarnDialogsOnScreen, PropertyFrameShowsEveryControlOfItsPages) {
     WhileShown(
         [](QWidget* frame) {
             auto* tabs = frame->findChild<QTabWidget*>();
@@ -112,6 +112,28 @@ TEST_F(QuarnDialogsOnScreen, PropertyFrameShowsEveryControlOfThePage) {
             for (int y = 0; y < box.height(); ++y)
                 for (int x = 0; x < box.width(); ++x) ink += IsInk(box.pixel(x, y));
             EXPECT_GT(ink, 40) << "the typed name is not on the screen";
+
+            // The standard colour and picture pages, each wholly inside the frame.
+            struct Page {
+                int tab;
+                std::vector<const char*> controls;
+                const char* shot;
+            } pages[] = {{1, {"PropertyName", "ColorSet", "ColorPalette", "ColorSwatch", "EditCustomColor"}, "colour-page"},
+                         {2, {"PropertyName", "Picture", "Browse", "Clear"}, "picture-page"}};
+            for (const Page& p : pages) {
+                tabs->setCurrentIndex(p.tab);
+                screen::Settle();
+                QWidget* shown = tabs->currentWidget();
+                const QRect inside = GlobalRect(shown).intersected(GlobalRect(frame));
+                for (const char* name : p.controls) {
+                    SCOPED_TRACE(name);
+                    auto* control = shown->findChild<QWidget*>(QString::fromLatin1(name));
+                    ASSERT_TRUE(control);
+                    EXPECT_TRUE(control->isVisible());
+                    EXPECT_TRUE(inside.contains(GlobalRect(control))) << "not wholly inside the frame's page";
+                }
+                screen::Keep(screen::PixelsOfFrame(frame), p.shot);
+            }
         },
         [&] { EXPECT_EQ(control_->Object()->ShowProperties(&host_), S_OK); });
 }

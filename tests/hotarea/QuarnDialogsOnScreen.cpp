@@ -156,10 +156,16 @@ TEST_F(QuarnDialogsOnScreen, MousePointerListDropsToItsDesignedHeightWithAScroll
             pointer->showPopup();
             QWidget* popup = pointer->view()->window();
             ASSERT_TRUE(screen::ShowAndWaitExposed(popup, 20000));
-            QImage open;
-            ASSERT_TRUE(QTest::qWaitFor([&] { return (open = screen::Pixels(below)) != closed; }, 20000));
-            screen::Settle();
-            open = screen::Pixels(below);
+            // Dropped and drawn: changed, and the same on two looks in a row.
+            QImage open = closed;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const QImage now = screen::Pixels(below);
+                    const bool drawn = now != closed && now == open;
+                    open = now;
+                    return drawn;
+                },
+                20000));
             screen::Keep(screen::Pixels(frame->frameGeometry().united(popup->frameGeometry())), "mouse-pointer-list");
             // The list's last row: the lowest row the drop changed.
             int last = -1;

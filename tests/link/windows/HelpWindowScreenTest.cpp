@@ -135,7 +135,16 @@ TEST_F(HelpWindowOnScreen, KeywordListFitsEveryKeywordWithoutAScrollBarAlongItsB
     const int right = list->width() - edge - bar - 1;
     const QRect strip(list->mapToGlobal(QPoint(edge, list->height() - edge - bar)),
                       list->mapToGlobal(QPoint(right, list->height() - edge - 1)));
-    const QImage seen = screen::Pixels(strip);
+    // Drawn: the same on two looks in a row.
+    QImage seen;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage now = screen::Pixels(strip);
+            const bool drawn = !seen.isNull() && now == seen;
+            seen = now;
+            return drawn;
+        },
+        Deadline));
     screen::Keep(screen::PixelsOfFrame(w), "help-window");
     const QColor base = list->palette().color(QPalette::Base);
     EXPECT_GT(screen::CountNear(seen, base, 8), seen.width() * seen.height() * 9 / 10)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/com/Guid.h"
+#include "platform/com/StandardPages.h"
 
 #include <QString>
 
@@ -18,8 +19,8 @@ inline const Iid DIID__DQuarnArea = GuidOf("{4F2B71C1-6E19-11D0-8A35-00608C5D2E4
 inline const Iid DIID__DQuarnAreaEvents = GuidOf("{4F2B71C2-6E19-11D0-8A35-00608C5D2E47}");
 inline const Clsid CLSID_QuarnAreaPropPage = GuidOf("{4F2B71C4-6E19-11D0-8A35-00608C5D2E47}");
 // The platform's standard colour and picture pages the control also names.
-inline const Clsid CLSID_StockColorPage = GuidOf("{0BE35201-8F91-11CE-9DE3-00AA004BB851}");
-inline const Clsid CLSID_StockPicturePage = GuidOf("{0BE35202-8F91-11CE-9DE3-00AA004BB851}");
+inline const Clsid CLSID_StockColorPage = platform::com::CLSID_StdColorPage;
+inline const Clsid CLSID_StockPicturePage = platform::com::CLSID_StdPicturePage;
 
 inline const QString kControlProgId = QStringLiteral("NORVICK.QuarnShapeArea");
 inline const QString kPropPageProgId = QStringLiteral("NORVICK.QuarnShapeAreaPropPage");

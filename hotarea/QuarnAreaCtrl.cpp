@@ -7,9 +7,9 @@
 #include "hotarea/ShapeParser.h"
 #include "hotarea/ShapeRegion.h"
 #include "hotarea/StringTable.h"
-#include "hotarea/SystemColors.h"
 #include "hotarea/TypeLibrary.h"
 
+#include "platform/com/OleColor.h"
 #include "platform/com/Registration.h"
 
 #include <QHelpEvent>
@@ -285,7 +285,7 @@ void CQuarnAreaCtrl::OnMove() {
 
 void CQuarnAreaCtrl::OnDraw(QPainter& painter, const QRect& bounds) {
     if (AmbientUserMode() && !showAreaAtRuntime_) return;
-    const QColor color = TranslateOleColor(borderColor_, palette());
+    const QColor color = OleColorToColor(borderColor_, palette());
     // Nothing is filled: the window is transparent, only the one-pixel outline is drawn.
     const QRegion frame = shapeLoaded_ ? FrameOfRegion(shapeRegion_).translated(bounds.topLeft())
                                        : FrameOfRegion(QRegion(bounds));

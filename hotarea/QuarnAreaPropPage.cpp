@@ -10,12 +10,15 @@
 
 #include "platform/forms/CommonDialog.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace quarn {
 
@@ -73,8 +76,14 @@ void CQuarnAreaPropPage::CreateControls(QWidget* page) {
     auto* pointer = new QComboBox(page);
     pointer->setObjectName(QStringLiteral("214"));
     pointer->addItems(PropPageComboItems());
-    pointer->setGeometry(du.Rect(60, 40, 105, 12)); // the list drops to 77 units
-    pointer->setMaxVisibleItems(77 * 8 / 12 / 8 + 1);
+    pointer->setGeometry(du.Rect(60, 40, 105, 12));
+    // A list that drops below the field, not a menu of every item over it: the field and its
+    // list are 77 units high, in whole rows, and the list scrolls the rest.
+    pointer->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    pointer->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const int listFrame = 2 * pointer->view()->frameWidth();
+    const int listHeight = du.Y(77) - pointer->height() - listFrame;
+    pointer->setMaxVisibleItems(std::max(1, listHeight / pointer->view()->sizeHintForRow(0)));
     QObject::connect(pointer, &QComboBox::activated, page, [this] { SetDirty(); });
     label(QStringLiteral("&MousePointer:"), du.Rect(5, 40, 55, 11), pointer);
     auto* autoScale = check(210, QStringLiteral("AutoSca&le"), du.Rect(5, 60, 50, 10));

@@ -64,6 +64,7 @@ struct MsgLayoutInput {
     int LabelWidth = 0;   // pixels, the sized label
     int LabelHeight = 0;  // pixels
     int LetterHeight = 0; // pixels, height of "A" in the window's font
+    int CaptionWidth = 0; // pixels, the outer width that shows the caption whole
 };
 
 struct MsgLayout {

@@ -129,6 +129,9 @@ MsgLayout LayoutMsgDialog(const MsgLayoutInput& in) {
     out.HeightTwips = MinHeightTwips;
     const int neededWidth = forms::PixelsToTwips(LabelLeft + in.LabelWidth + LabelRightMargin);
     if (neededWidth > out.WidthTwips) out.WidthTwips = neededWidth;
+    // Wide enough that the window manager shows the whole caption, as the system boxes are.
+    const int captionWidth = forms::PixelsToTwips(in.CaptionWidth);
+    if (captionWidth > out.WidthTwips) out.WidthTwips = captionWidth;
     const int neededHeight = forms::PixelsToTwips(HeightAllowance + in.LabelHeight +
                                                   MsgButtonHeight + ButtonBottomMargin);
     if (neededHeight > out.HeightTwips) out.HeightTwips = neededHeight;

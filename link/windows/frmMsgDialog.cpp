@@ -1,6 +1,8 @@
 // The message window: text wrap with its own font, layout, icon, buttons and results.
 #include "link/windows/frmMsgDialog.h"
 
+#include "link/windows/MsgDialogCaption.h"
+
 #include "platform/forms/DialogSetUp.h"
 #include "platform/forms/Twips.h"
 
@@ -84,6 +86,7 @@ frmMsgDialog::frmMsgDialog(QWidget* parent) : QDialog(parent) {
     in.LabelWidth = ClblMsg->width();
     in.LabelHeight = ClblMsg->height();
     in.LetterHeight = metrics.height(); // the height of "A" is the font's line height
+    in.CaptionWidth = CaptionOuterWidth(windowTitle());
     layout_ = LayoutMsgDialog(in);
 
     setFixedSize(layout_.InnerWidth, layout_.InnerHeight);

@@ -41,6 +41,8 @@ protected:
     void SetDirty() { dirty_ = true; }
     // The first edited object's property, or an invalid value.
     QVariant ObjectProperty(DispId id) const;
+    // The first edited object, or null.
+    IDispatch* FirstObject() const { return objects_.empty() ? nullptr : objects_.front().Get(); }
 
 private:
     // Shows a failed write as the object raised it, over the page.

@@ -3,6 +3,7 @@
 
 #include "platform/com/Registration.h"
 #include "platform/com/RegistryStore.h"
+#include "platform/com/StandardPages.h"
 #include "platform/files/RegularFile.h"
 
 #include <QDir>
@@ -99,6 +100,8 @@ HRESULT GetClassObject(const Clsid& clsid, const Iid& iid, void** out) {
     if (!out) return E_POINTER;
     *out = nullptr;
     LastError().clear();
+    // The platform's own classes need no entry in the store and no library.
+    if (IsPlatformClass(clsid)) return GetPlatformClassObject(clsid, iid, out);
     QString path;
     if (const HRESULT hr = ServerPathOfClass(clsid, &path); Failed(hr)) {
         LastError() = NoClassReason(clsid);

@@ -1,15 +1,22 @@
 // The help window.
 #include "platform/help/HelpWindow.h"
 
+#include "platform/help/HelpPlacement.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace platform::help {
 
@@ -138,6 +145,25 @@ void HelpWindow::ShowIndex(const QString& keyword) {
     keywordBox_->setFocus(Qt::OtherFocusReason);
 }
 
+void HelpWindow::PlaceBeside(const QWidget* owner) {
+    const QScreen* on = owner ? owner->screen() : screen();
+    if (!on) return;
+    QRect ownerFrame;
+    QMargins frame;
+    if (owner && owner->isVisible()) {
+        ownerFrame = owner->frameGeometry();
+        const QRect inner = owner->geometry();
+        // A hidden window's frame is not known; it gets the one its owner has.
+        frame = QMargins(inner.left() - ownerFrame.left(), inner.top() - ownerFrame.top(),
+                         ownerFrame.right() - inner.right(), ownerFrame.bottom() - inner.bottom());
+    }
+    ensurePolished();
+    if (QLayout* all = layout()) all->activate(); // the size the layout will give it
+    const QPoint outer = HelpWindowPosition(ownerFrame, size().grownBy(frame), on->availableGeometry());
+    // Placed by its inside, which the window manager keeps whether or not it framed us before.
+    setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), size()));
+}
+
 void HelpWindow::DisplaySelectedKeyword() {
     topicList_->clear();
     const int row = indexList_->currentRow();
@@ -181,6 +207,12 @@ void HelpWindow::FillIndex() {
     topicList_->clear();
     for (const IndexEntry& entry : index_)
         indexList_->addItem(entry.Keyword);
+    // Wide enough for every keyword beside the vertical scroll bar, so that none needs
+    // scrolling sideways; up to a third of the screen, past which a long one scrolls.
+    const int bar = indexList_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, indexList_);
+    int width = indexList_->sizeHintForColumn(0) + bar + 2 * indexList_->frameWidth();
+    if (const QScreen* on = screen()) width = std::min(width, on->availableGeometry().width() / 3);
+    indexList_->setMinimumWidth(width);
 }
 
 } // namespace platform::help

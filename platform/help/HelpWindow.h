@@ -32,6 +32,9 @@ public:
     bool ShowContext(int contextId);
     // Puts the keyword into the index's box and selects the first keyword it matches.
     void ShowIndex(const QString& keyword);
+    // Moves the window beside the owner (or centres it on the owner or, with none, on the
+    // screen), wholly on the owner's screen.
+    void PlaceBeside(const QWidget* owner);
 
     bool IsLoaded() const { return loaded_; }
     int CurrentContext() const { return current_; } // 0 while a message is shown

@@ -12,6 +12,7 @@
 #include "platform/com/WindowHandles.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QLabel>
+#include <QListWidget>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -530,13 +532,15 @@ TEST_F(QuarnAreaControlTest, AboutBoxAndPropertiesVerb) {
             EXPECT_TRUE(texts.contains(QStringLiteral("NORVICK QuarnShapeArea Control, Version 1.01")));
         },
         [&] { EXPECT_EQ(c->Call(DISPID_ABOUTBOX), S_OK); });
-    // The standard colour and picture pages are not ours to serve: the frame shows our page.
+    // The control's own page, then the platform's standard colour and picture pages.
     WithModal(
         [](QWidget* frame) {
             auto* tabs = frame->findChild<QTabWidget*>();
             ASSERT_TRUE(tabs);
-            ASSERT_EQ(tabs->count(), 1);
+            ASSERT_EQ(tabs->count(), 3);
             EXPECT_EQ(tabs->tabText(0), QStringLiteral("ｶｽﾀﾑ"));
+            EXPECT_EQ(tabs->tabText(1), QStringLiteral("Color"));
+            EXPECT_EQ(tabs->tabText(2), QStringLiteral("Picture"));
         },
         [&] { EXPECT_EQ(c->Object()->ShowProperties(&host_), S_OK); });
 }
@@ -592,6 +596,124 @@ TEST_F(QuarnAreaControlTest, PropertyFrameShowsApplyErrorsAndStaysOpen) {
             frame->findChild<QPushButton*>(QStringLiteral("205"))->click();
             EXPECT_EQ(mode, QFileDialog::AnyFile);
             EXPECT_TRUE(filters.contains(QStringLiteral("All Files (*)"))) << filters.join(';').toStdString();
+        },
+        [&] { EXPECT_EQ(c->Object()->ShowProperties(&host_), S_OK); });
+}
+
+// Runs action while answering the modal window it opens with answer, which must close it.
+void Answering(const std::function<void(QWidget*)>& answer, const std::function<void()>& action) {
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            seen = true;
+            answer(w);
+        }
+    });
+    action();
+    EXPECT_TRUE(seen) << "no window opened";
+}
+
+void ClickItem(QListWidget* list, const QString& text) {
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    list->scrollToItem(items.front());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.front()).center());
+}
+
+// The standard pages in the frame: BorderColor set from each colour set and a custom colour,
+// MouseIcon loaded from an icon file, refused as a bitmap in the control's words, and cleared;
+// each through the frame's Apply.
+TEST_F(QuarnAreaControlTest, StandardPagesSetColoursAndPicturesThroughTheFrame) {
+    HostedControl* c = Make(BuildStream(ScanFields()), {55, 108}, false);
+    ASSERT_TRUE(c);
+    QTemporaryDir dir;
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    const QString icon = dir.filePath(QStringLiteral("pointer.ico"));
+    const QString bitmap = dir.filePath(QStringLiteral("picture.bmp"));
+    ASSERT_TRUE(image.save(icon, "ICO"));
+    ASSERT_TRUE(image.save(bitmap, "BMP"));
+    auto pictureType = [&] {
+        ComPtr<IPicture> picture;
+        if (IUnknown* u = UnknownFromVariant(Get(c, DISPID_MOUSEICON))) u->QueryInterface(IID_IPicture, picture.PutVoid());
+        return picture ? picture->Type() : PICTYPE_NONE;
+    };
+    WithModal(
+        [&](QWidget* frame) {
+            auto* tabs = frame->findChild<QTabWidget*>();
+            auto* buttons = frame->findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(tabs && buttons && tabs->count() == 3);
+            QPushButton* apply = buttons->button(QDialogButtonBox::Apply);
+
+            QWidget* colours = tabs->widget(1);
+            tabs->setCurrentIndex(1);
+            auto* names = colours->findChild<QComboBox*>(QStringLiteral("PropertyName"));
+            auto* set = colours->findChild<QComboBox*>(QStringLiteral("ColorSet"));
+            auto* palette = colours->findChild<QListWidget*>(QStringLiteral("ColorPalette"));
+            ASSERT_TRUE(names && set && palette);
+            ASSERT_EQ(names->count(), 1);
+            EXPECT_EQ(names->itemText(0), QStringLiteral("BorderColor"));
+            // The stored system colour of window frames is shown as such.
+            EXPECT_EQ(set->currentText(), QStringLiteral("System Colors"));
+            ASSERT_TRUE(palette->currentItem());
+            EXPECT_EQ(palette->currentItem()->text(), QStringLiteral("Window Frame"));
+
+            struct Case {
+                const char* set;
+                const char* colour;
+                std::uint32_t stored;
+            } cases[] = {{"Standard Colors", "Red", 0x0000FF}, {"System Colors", "Highlight", 0x8000000D},
+                         {"Standard Colors", "Dark Cyan", 0x808000}};
+            for (const Case& k : cases) {
+                SCOPED_TRACE(k.colour);
+                set->setCurrentIndex(set->findText(QString::fromLatin1(k.set)));
+                ClickItem(palette, QString::fromLatin1(k.colour));
+                apply->click();
+                EXPECT_EQ(Get(c, DISPID_BORDERCOLOR).toUInt(), k.stored);
+            }
+            Answering(
+                [](QWidget* w) {
+                    auto* dialog = qobject_cast<QColorDialog*>(w);
+                    ASSERT_TRUE(dialog);
+                    dialog->setCurrentColor(QColor(0x12, 0x34, 0x56));
+                    dialog->accept();
+                },
+                [&] { colours->findChild<QPushButton*>(QStringLiteral("EditCustomColor"))->click(); });
+            apply->click();
+            EXPECT_EQ(Get(c, DISPID_BORDERCOLOR).toUInt(), 0x563412u);
+
+            QWidget* pictures = tabs->widget(2);
+            tabs->setCurrentIndex(2);
+            auto* pictureNames = pictures->findChild<QComboBox*>(QStringLiteral("PropertyName"));
+            ASSERT_TRUE(pictureNames);
+            ASSERT_EQ(pictureNames->count(), 1);
+            EXPECT_EQ(pictureNames->itemText(0), QStringLiteral("MouseIcon"));
+            auto browse = [&](const QString& path) {
+                Answering(
+                    [&](QWidget* w) {
+                        auto* dialog = qobject_cast<QFileDialog*>(w);
+                        ASSERT_TRUE(dialog);
+                        dialog->selectFile(path);
+                        static_cast<QDialog*>(dialog)->accept(); // as its Open button does
+                    },
+                    [&] { pictures->findChild<QPushButton*>(QStringLiteral("Browse"))->click(); });
+            };
+            browse(bitmap);
+            QString refused;
+            Answering(
+                [&](QWidget* w) {
+                    if (auto* box = qobject_cast<QMessageBox*>(w)) refused = box->text();
+                    w->close();
+                },
+                [&] { apply->click(); });
+            EXPECT_EQ(refused, QStringLiteral("ﾌﾟﾛﾊﾟﾃｨの値が不正です。"));
+            EXPECT_EQ(pictureType(), PICTYPE_NONE);
+            browse(icon);
+            apply->click();
+            EXPECT_EQ(pictureType(), PICTYPE_ICON);
+            pictures->findChild<QPushButton*>(QStringLiteral("Clear"))->click();
+            buttons->button(QDialogButtonBox::Ok)->click();
+            EXPECT_EQ(pictureType(), PICTYPE_NONE);
         },
         [&] { EXPECT_EQ(c->Object()->ShowProperties(&host_), S_OK); });
 }

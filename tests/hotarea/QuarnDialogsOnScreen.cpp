@@ -2,13 +2,18 @@
 // property frame shows the whole page, the about line is not cut, Japanese texts are glyphs.
 #include "QuarnTestSupport.h"
 
+#include "hotarea/DialogUnits.h"
 #include "hotarea/StringTable.h"
 
 #include "platform/com/StoredForm.h"
 
 #include "support/ScreenPixels.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -17,11 +22,13 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using namespace platform::com;
 using namespace quarn;
@@ -79,7 +86,7 @@ int LastInkColumn(const QImage& image) {
     return -1;
 }
 
-TEST_F(QuarnDialogsOnScreen, PropertyFrameShowsEveryControlOfThePage) {
+TEST_F(QuarnDialogsOnScreen, PropertyFrameShowsEveryControlOfItsPages) {
     WhileShown(
         [](QWidget* frame) {
             auto* tabs = frame->findChild<QTabWidget*>();
@@ -105,6 +112,96 @@ TEST_F(QuarnDialogsOnScreen, PropertyFrameShowsEveryControlOfThePage) {
             for (int y = 0; y < box.height(); ++y)
                 for (int x = 0; x < box.width(); ++x) ink += IsInk(box.pixel(x, y));
             EXPECT_GT(ink, 40) << "the typed name is not on the screen";
+
+            // The standard colour and picture pages, each wholly inside the frame.
+            struct Page {
+                int tab;
+                std::vector<const char*> controls;
+                const char* shot;
+            } pages[] = {{1, {"PropertyName", "ColorSet", "ColorPalette", "ColorSwatch", "EditCustomColor"}, "colour-page"},
+                         {2, {"PropertyName", "Picture", "Browse", "Clear"}, "picture-page"}};
+            for (const Page& p : pages) {
+                tabs->setCurrentIndex(p.tab);
+                screen::Settle();
+                QWidget* shown = tabs->currentWidget();
+                const QRect inside = GlobalRect(shown).intersected(GlobalRect(frame));
+                for (const char* name : p.controls) {
+                    SCOPED_TRACE(name);
+                    auto* control = shown->findChild<QWidget*>(QString::fromLatin1(name));
+                    ASSERT_TRUE(control);
+                    EXPECT_TRUE(control->isVisible());
+                    EXPECT_TRUE(inside.contains(GlobalRect(control))) << "not wholly inside the frame's page";
+                }
+                screen::Keep(screen::PixelsOfFrame(frame), p.shot);
+            }
+        },
+        [&] { EXPECT_EQ(control_->Object()->ShowProperties(&host_), S_OK); });
+}
+
+// The MousePointer list drops to 77 dialog units below the top of its field, as designed, and
+// scrolls the items that do not fit: the screen changes down to there only, and a scroll bar
+// stands at the list's right edge.
+TEST_F(QuarnDialogsOnScreen, MousePointerListDropsToItsDesignedHeightWithAScrollBar) {
+    WhileShown(
+        [](QWidget* frame) {
+            auto* pointer = frame->findChild<QComboBox*>(QStringLiteral("214"));
+            ASSERT_TRUE(pointer);
+            const DialogUnits du(pointer->parentWidget()->font());
+            const int rowHeight = QFontMetrics(pointer->font()).height();
+            // The screen across the field's width, from its top to the screen's bottom.
+            const QRect field = GlobalRect(pointer);
+            const QRect screenRect = QGuiApplication::primaryScreen()->geometry();
+            const QRect below(field.topLeft(), QPoint(field.right(), screenRect.bottom()));
+            const QImage closed = screen::Pixels(below);
+            pointer->showPopup();
+            QWidget* popup = pointer->view()->window();
+            ASSERT_TRUE(screen::ShowAndWaitExposed(popup, 20000));
+            // Dropped and drawn: changed, and the same on two looks in a row.
+            QImage open = closed;
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    const QImage now = screen::Pixels(below);
+                    const bool drawn = now != closed && now == open;
+                    open = now;
+                    return drawn;
+                },
+                20000));
+            screen::Keep(screen::Pixels(frame->frameGeometry().united(popup->frameGeometry())), "mouse-pointer-list");
+            // The list's last row: the lowest row the drop changed.
+            int last = -1;
+            for (int y = 0; y < open.height(); ++y)
+                for (int x = 0; x < open.width(); ++x)
+                    if (open.pixel(x, y) != closed.pixel(x, y)) {
+                        last = y;
+                        break;
+                    }
+            ASSERT_GT(last, field.height()) << "no list is seen below the field";
+            const int designedBottom = du.Y(77);
+            EXPECT_LE(last, designedBottom) << "the list drops past its designed height";
+            EXPECT_GT(last, designedBottom - 2 * rowHeight) << "the list is short of its designed height";
+
+            // A scroll bar down the list's right edge: there the list's own background gives way
+            // to the bar's groove and handle. The background is the list's commonest colour.
+            const QRect list(0, field.height() + rowHeight + 4, open.width(), last - field.height() - rowHeight - 8);
+            ASSERT_GT(list.height(), rowHeight);
+            std::map<QRgb, int> counts;
+            for (int y = list.top(); y <= list.bottom(); ++y)
+                for (int x = 0; x < open.width(); ++x) ++counts[open.pixel(x, y)];
+            QRgb background = 0;
+            int most = 0;
+            for (const auto& [colour, n] : counts)
+                if (n > most) {
+                    most = n;
+                    background = colour;
+                }
+            const int bar = pointer->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            int other = 0;
+            int all = 0;
+            for (int y = list.top(); y <= list.bottom(); ++y)
+                for (int x = open.width() - bar; x < open.width() - 2; ++x, ++all)
+                    other += open.pixel(x, y) != background;
+            EXPECT_GT(other * 3, all) << "no scroll bar at the list's right edge";
+            popup->hide();
         },
         [&] { EXPECT_EQ(control_->Object()->ShowProperties(&host_), S_OK); });
 }

@@ -3,6 +3,7 @@
 #include "link/Globals.h"
 #include "link/PanelHooks.h"
 #include "link/windows/MsgDialog.h"
+#include "link/windows/MsgDialogCaption.h"
 #include "link/windows/frmMsgDialog.h"
 
 #include <QApplication>
@@ -126,6 +127,38 @@ TEST(MsgDialogLayout, LargeLabelWidensAndHeightensTheWindow) {
     // The label stays clear of the buttons.
     EXPECT_LT(l.LabelTop + in.LabelHeight, l.ButtonTop);
     EXPECT_EQ(l.Shown.front().Left, GetFirstButtonLeft(l.InnerWidth, 1));
+}
+
+// The caption's room widens the window beyond its minimum and its label, never narrows it.
+TEST(MsgDialogLayout, CaptionWidthWidensTheWindowWithinTheWidthRules) {
+    struct Case {
+        const char* name;
+        I2 buttons;
+        int labelWidth;
+        int captionWidth;
+        int widthTwips;
+    };
+    const Case cases[] = {
+        {"caption within the minimum", MsgOK, 40, 200, 3420},
+        {"caption within three buttons' minimum", MsgYesNoCancel, 40, 300, 4775},
+        {"caption wider than the minimum", MsgOK, 40, 351, 351 * 15},
+        {"caption wider than three buttons' minimum", MsgYesNoCancel, 40, 351, 351 * 15},
+        {"label wider than the caption", MsgOK, 400, 351, (65 + 400 + 17 + 8) * 15},
+        {"caption wider than the label", MsgOK, 300, 420, 420 * 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgLayoutInput in = SmallLabel(c.buttons);
+        in.LabelWidth = c.labelWidth;
+        in.CaptionWidth = c.captionWidth;
+        const MsgLayout l = LayoutMsgDialog(in);
+        EXPECT_EQ(l.WidthTwips, c.widthTwips);
+        EXPECT_EQ(l.InnerWidth, c.widthTwips / 15 - 6);
+        EXPECT_EQ(l.HeightTwips, 1815);
+        // The buttons stay centred in the wider window.
+        const int rightMargin = l.InnerWidth - (l.Shown.back().Left + MsgButtonWidth);
+        EXPECT_NEAR(rightMargin, l.Shown.front().Left, 1);
+    }
 }
 
 TEST(MsgDialogLayout, IconFollowsTheRequest) {
@@ -301,12 +334,14 @@ TEST_F(MsgDialogWindow, ClosedWithoutAButtonAnswersCancel) {
     EXPECT_EQ(result, MsgResultCancel);
 }
 
+// A short text gives the minimum window, widened where the whole caption needs more.
 TEST_F(MsgDialogWindow, ShortTextShowsTheMinimumWindowWithTheRightControls) {
-    Show(QStringLiteral("Hello"), MsgYesNoCancel, 32, 0, [](frmMsgDialog& d) {
+    const int captionTwips = CaptionOuterWidth(ProgramTitle) * 15;
+    Show(QStringLiteral("Hello"), MsgYesNoCancel, 32, 0, [&](frmMsgDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Korvel Scanning Receiver Controller"));
-        EXPECT_EQ(d.Layout().WidthTwips, 4775);
+        EXPECT_EQ(d.Layout().WidthTwips, std::max(4775, captionTwips));
         EXPECT_EQ(d.Layout().HeightTwips, 1815);
-        EXPECT_EQ(d.size(), QSize(312, 96));
+        EXPECT_EQ(d.size(), QSize(d.Layout().WidthTwips / 15 - 6, 96));
         EXPECT_TRUE(d.CimgQuestion->isVisible());
         EXPECT_FALSE(d.CimgExclamation->isVisible());
         EXPECT_FALSE(d.CimgCritical->isVisible());
@@ -315,11 +350,12 @@ TEST_F(MsgDialogWindow, ShortTextShowsTheMinimumWindowWithTheRightControls) {
         EXPECT_EQ(d.ClblMsg->text(), QStringLiteral("Hello"));
         d.CcmdNo->click();
     });
-    Show(QStringLiteral("Hello"), MsgOK, 48, 0, [](frmMsgDialog& d) {
-        EXPECT_EQ(d.size(), QSize(222, 96));
+    Show(QStringLiteral("Hello"), MsgOK, 48, 0, [&](frmMsgDialog& d) {
+        const int inner = std::max(3420, captionTwips) / 15 - 6;
+        EXPECT_EQ(d.size(), QSize(inner, 96));
         EXPECT_TRUE(d.CimgExclamation->isVisible());
         EXPECT_FALSE(d.CimgQuestion->isVisible());
-        EXPECT_EQ(d.CcmdOK->geometry(), QRect(73, 60, 75, 21));
+        EXPECT_EQ(d.CcmdOK->geometry(), QRect((inner - 75) / 2, 60, 75, 21));
         d.CcmdOK->click();
     });
 }

@@ -24,8 +24,6 @@ protected:
         panel::ResetSharedState();
         AppPath = dir.path() + QStringLiteral("/");
         InitBandData();
-        InitEnableTable();
-        InitColorPatterns();
         InitLastStat(LastStat);
         f = std::make_unique<frmMain>();
     }

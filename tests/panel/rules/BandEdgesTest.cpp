@@ -13,7 +13,6 @@ class BandEdgesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitBandData();
-        InitBandEdgeTable();
         panel::ResetSharedState();
     }
     void TearDown() override { panel::ResetSharedState(); }
@@ -67,9 +66,8 @@ TEST_F(BandEdgesTest, DirectTuneSteps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestMode = c.testMode;
         DirectTuneData pos = c.from;
-        StepDirectTuneFreq(pos, c.down);
+        StepDirectTuneFreq(pos, c.down, c.testMode);
         EXPECT_DOUBLE_EQ(pos.Freq, c.to.Freq);
         EXPECT_EQ(pos.Mode, c.to.Mode);
         EXPECT_EQ(pos.Step, c.to.Step);

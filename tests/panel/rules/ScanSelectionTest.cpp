@@ -110,7 +110,7 @@ TEST_F(ScanSelectionTest, ScanStartsTidyTheSelections) {
     record.Bands[1] = {800'000'000, 830'000'000, 2, 0, QString()};
     record.Bands[2] = {806'000'000, 1'000'000'000, 2, 0, QString()};
     record.BandSelected[1] = 1;
-    EXPECT_EQ(GetLastProgramNo(record), 2);
+    EXPECT_EQ(GetLastProgramNo(record, false), 2);
     EXPECT_EQ(record.BandSelected[1], 0);
     EXPECT_EQ(record.BandSelected[2], 1);
 

@@ -1,7 +1,9 @@
 // Storage for the shared state declared in Globals.h.
 #include "link/Globals.h"
 
+#include "link/Debug.h"
 #include "link/Session.h"
+#include "link/SharedServices.h"
 
 LastStatData LastStat;
 namespace {
@@ -66,4 +68,6 @@ void ResetSharedState() {
     SessionCounters = SessionCounterSet{};
     ScanAnimTime = -1;
     ScanAnimFrame = ScanAnimFrameCount;
+    TraceOn = false;
+    SavedTimerEnabled = {};
 }

@@ -1,8 +1,13 @@
 // Storage of the panel's display values and the per-mode delay flag.
 #include "panel/PanelState.h"
 
+#include "emulator/Install.h"
 #include "link/Globals.h"
+#include "link/windows/WindowsState.h"
+#include "panel/operations/ScanOps.h"
+#include "panel/operations/StartUp.h"
 #include "panel/operations/Tuning.h"
+#include "platform/clock/Clock.h"
 
 double RcvFreq = 0;
 I2 RcvMode = 0;
@@ -34,8 +39,12 @@ bool ModeDelayFlag(int mode) {
 }
 
 void panel::ResetSharedState() {
-    ::ResetSharedState();
+    link_windows::ResetSharedState();
     RcvFreq = 0;
     RcvMode = 0;
     IntelTuneNo = 0;
+    InstanceCaption = MainCaption;
+    ScanOps() = ScanOpSet{};
+    emulator::ResetReceivers();
+    platform::clock::Reset();
 }

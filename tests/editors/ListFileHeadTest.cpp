@@ -3,6 +3,7 @@
 #include "tests/editors/FeedingFifo.h"
 #include "tests/editors/SkipDialogs.h"
 
+#include "editors/EditorState.h"
 #include "editors/memory/MemFileCommands.h"
 #include "editors/memory/MemListFile.h"
 #include "editors/memory/MemoryEditing.h"
@@ -25,11 +26,12 @@ class ListFileHead : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
+        editors::ResetSharedState();
         AppPath = home.path() + QStringLiteral("/");
         InitBandData();
         WorkMemPages = DefaultBank();
-        WorkSkipList = SkipListData{};
     }
+    void TearDown() override { editors::ResetSharedState(); }
     QTemporaryDir home;
 };
 
@@ -79,6 +81,7 @@ TEST_F(ListFileHead, ReadersStopAfterTheLinesTheyNeed) {
         EXPECT_EQ(c.read(path), c.result);
         // What went in: what the reader took and at most a pipe's fill more, far below the tail.
         EXPECT_LT(fifo.Finish(), c.head.size() + (qint64(1) << 20));
+        ASSERT_FALSE(fifo.HitDeadline()) << "the reader was still reading at the pipe's deadline";
         EXPECT_EQ(answers.texts, c.messages);
     }
     EXPECT_TRUE(SameBank(WorkMemPages, DefaultBank()));

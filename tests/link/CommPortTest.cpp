@@ -3,10 +3,10 @@
 #include "link/CommPort.h"
 
 #include "emulator/Install.h"
-#include "link/windows/frmDebug.h"
 #include "platform/clock/Clock.h"
 #include "platform/serial/SerialDevice.h"
 #include "support/PseudoTerminal.h"
+#include "tests/link/RecordingTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -231,8 +231,7 @@ void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
 TEST(CommPortOpenTest, AFailedOpenIsSaidOnceWithTheDeviceAndTheReason) {
     terminalLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
-    auto trace = std::make_unique<frmDebug>();
-    trace->show();
+    auto trace = std::make_unique<RecordingTrace>();
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
 

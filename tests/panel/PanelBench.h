@@ -44,26 +44,24 @@ protected:
         }
     }
 
+    // The reset of every layer the test uses; benches of the windows above override it.
+    virtual void ResetLayers() { panel::ResetSharedState(); }
+
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
+        ResetLayers();
         setenv("TARNVALE_HOME", home.path().toLocal8Bit().constData(), 1);
         emulator::Install();
-        emulator::ResetReceivers();
         platform::clock::SetManual(true);
         SetSystemMessageSink([this](const QString& text, MessageIcon) { messages.push_back(text); });
         InstanceCaption = QStringLiteral("Tarnvale test %1").arg(getpid());
-        panel::ResetSharedState();
         UsePorts({});
     }
 
     void TearDown() override {
         window.reset();
         CloseCommPort();
-        ScanOps() = ScanOpSet{};
-        SetSystemMessageSink({});
-        platform::clock::Reset();
-        emulator::ResetReceivers();
-        panel::ResetSharedState();
+        ResetLayers();
         for (int n = 1; n <= 4; ++n)
             unsetenv(("TARNVALE_COM" + std::to_string(n)).c_str());
         unsetenv("TARNVALE_HOME");

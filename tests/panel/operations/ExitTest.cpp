@@ -105,11 +105,9 @@ TEST_F(ExitTest, PollHeldByTheTraceWindowEndsWhenThePollWasSwitchedOffMeanwhile)
         EXPECT_EQ(CurPanelMode, c.mode);
         EXPECT_FALSE(rx(1).Attached());
         delete trace;
-        window.reset();
-        CloseCommPort();
         messages.clear();
-        panel::ResetSharedState();
-        emulator::ResetReceivers();
+        PanelBench::TearDown(); // the next case on a fresh bench
+        PanelBench::SetUp();
     }
 }
 

@@ -2,7 +2,6 @@
 // the wrap at the ends of the range and the blocked ranges.
 #include "link/Globals.h"
 #include "link/Tables.h"
-#include "panel/PanelState.h"
 #include "panel/rules/BandEdges.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +12,9 @@ class BandEdgesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitBandData();
-        panel::ResetSharedState();
+        ResetSharedState();
     }
-    void TearDown() override { panel::ResetSharedState(); }
+    void TearDown() override { ResetSharedState(); }
 };
 
 TEST_F(BandEdgesTest, EachRowEndsOneStepBeforeTheNextBand) {

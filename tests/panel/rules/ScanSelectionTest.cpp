@@ -2,8 +2,6 @@
 // the circular search for a receivable memory channel.
 #include "link/Globals.h"
 #include "link/Tables.h"
-#include "panel/PanelState.h"
-#include "panel/laststat/LastStatFile.h"
 #include "panel/rules/ScanPosition.h"
 #include "panel/rules/ScanSelection.h"
 
@@ -16,9 +14,9 @@ protected:
     void SetUp() override {
         InitBandData();
         record = LastStatData{};
-        panel::ResetSharedState();
+        ResetSharedState();
     }
-    void TearDown() override { panel::ResetSharedState(); }
+    void TearDown() override { ResetSharedState(); }
     void Channel(int page, int ch, double hz) { record.Pages[page].Channels[ch].Freq = hz; }
     LastStatData record;
 };

@@ -149,6 +149,13 @@ protected:
     emulator::Receiver& Rx() { return emulator::ReceiverOn(3); }
 };
 
+TEST_F(CommPortEmulatorTest, LineSettingsThePortRefusesAre1009) {
+    Rx().SetLineSettingsRefused(true);
+    EXPECT_EQ(SetCommParams("9600,e,8,2"), 1009);
+    Rx().SetLineSettingsRefused(false);
+    EXPECT_EQ(SetCommParams("9600,e,8,2"), 0);
+}
+
 TEST_F(CommPortEmulatorTest, OnlyTheTwoCodesOfEachLineAreAccepted) {
     I2 cts = 5;
     EXPECT_EQ(SetRTSLine(SETDTR), 1003);

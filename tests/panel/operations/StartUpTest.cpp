@@ -83,6 +83,16 @@ TEST_F(StartUpTest, ReceiverOnCom3OnlyIsFoundSilently) {
     EXPECT_NE(CurPanelMode, ModeNoScanner);
 }
 
+TEST_F(StartUpTest, APortThatRefusesTheLineSettingsIsLeftBeforeTheGreeting) {
+    UsePorts({1, 2});
+    rx(1).SetLineSettingsRefused(true);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(rx(1).Commands().empty()) << "COM1 was greeted on settings it did not take";
+    ASSERT_FALSE(rx(2).Commands().empty());
+    EXPECT_EQ(rx(2).Commands().front(), "AC");
+    EXPECT_NE(CurPanelMode, ModeNoScanner);
+}
+
 TEST_F(StartUpTest, TestModeIsKnownBeforeTheTunePositionIsChecked) {
     // Channel 2 of page 1 lies in a blocked range; channel 5 is the first receivable one.
     const auto record = [](LastStatData& r) {

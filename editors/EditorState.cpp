@@ -8,6 +8,7 @@
 #include "editors/skip/SkipWork.h"
 #include "editors/transfers/TransferJobs.h"
 #include "panel/PanelState.h"
+#include "panel/operations/PanelReset.h"
 
 void editors::ResetSharedState() {
     panel::ResetSharedState();

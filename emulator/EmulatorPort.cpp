@@ -15,7 +15,7 @@ EmulatorPort::~EmulatorPort() {
 bool EmulatorPort::SetQueueSizes(std::size_t, std::size_t) { return receiver_ != nullptr; }
 
 bool EmulatorPort::Configure(const platform::serial::LineSettings& settings) {
-    if (!receiver_)
+    if (!receiver_ || receiver_->LineSettingsRefused())
         return false;
     using platform::serial::Parity;
     using platform::serial::StopBits;

@@ -109,6 +109,9 @@ public:
     void SetTestMode(bool on) { testMode_ = on; }
     // DSR off: no receiver on the port (it still takes bytes and never answers).
     void SetDsr(bool on) { dsr_ = on; }
+    // A port that cannot take any line settings: applying them fails.
+    void SetLineSettingsRefused(bool on) { lineSettingsRefused_ = on; }
+    bool LineSettingsRefused() const { return lineSettingsRefused_; }
     // CTS answers a request after this many ms (late CTS); never when NoCts is set.
     void SetCtsDelayMs(std::uint32_t ms) { ctsDelayMs_ = ms; }
     void SetNoCts(bool on) { noCts_ = on; }
@@ -266,6 +269,7 @@ private:
 
     bool attached_ = false;
     bool lineMatches_ = true;
+    bool lineSettingsRefused_ = false;
     bool rts_ = false;
     bool dtr_ = false;
     bool cts_ = false;

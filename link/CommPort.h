@@ -1,8 +1,8 @@
 // The serial port layer: the one open port to the receiver, its line settings, raw reads and
 // writes that never wait, the modem lines and the port's error state. Each operation returns
-// its error number (0 success) and never raises or shows anything; only a port that cannot be
-// opened is also said in words, on the terminal and in the trace window. Two waits let the
-// link's loops block on the port between their looks.
+// its error number (0 success; the session turns it into LinkErrorNo) and never raises or shows
+// anything; only a port that cannot be opened is also said in words, on the terminal and in the
+// trace window. Two waits let the link's loops block on the port between their looks.
 #pragma once
 
 #include "link/Types.h"

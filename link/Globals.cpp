@@ -1,6 +1,8 @@
 // Storage for the shared state declared in Globals.h.
 #include "link/Globals.h"
 
+#include "link/Debug.h"
+#include "link/MainTimers.h"
 #include "link/Session.h"
 
 LastStatData LastStat;
@@ -66,4 +68,6 @@ void ResetSharedState() {
     SessionCounters = SessionCounterSet{};
     ScanAnimTime = -1;
     ScanAnimFrame = ScanAnimFrameCount;
+    TraceOn = false;
+    SavedTimerEnabled = {};
 }

@@ -44,6 +44,7 @@ extern const std::array<QString, ServiceCount + 1> ServiceNames; // 1 to 9
 // Built at start-up by InitBandData.
 extern std::array<ProgramBand, ProgramBandCount + 1> DefaultBands; // 1 to 20
 
-// Puts the state above, and the session's reply buffer, counters and animation, back as they are
-// when the program starts (the fixed and start-up tables and AppPath stay).
+// Puts the state above, the session's reply buffer, counters and animation, the trace switch and
+// the saved timer states back as they are when the program starts (the fixed and start-up tables
+// and AppPath stay).
 void ResetSharedState();

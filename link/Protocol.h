@@ -1,5 +1,7 @@
 // The checks a reply or status line must pass before an exchange with the receiver counts as done.
 // They are total over any text: a line with odd bytes is an ordinary wrong reply.
+// Failures in two forms: the checks over their inputs return a ReplyCheck and store nothing;
+// CheckRcvCmd and its checkers are the session's form, false with the number in LinkErrorNo.
 #pragma once
 
 #include "link/LinkErrors.h"

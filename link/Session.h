@@ -4,6 +4,9 @@
 // at the port without running the event loop and block on it between their looks: for reply
 // bytes until they arrive, for CTS about one character time, never past the exchange's limit or
 // the animation's next image.
+// Failures: the port returns error numbers and the reply checks a ReplyCheck; here both become one
+// form, false with the number left in LinkErrorNo (the bits of line errors in LinkErrorMask).
+// Nothing here raises; TempPowerOn, TempPowerOff and ReadIntelMemory also report through CommError.
 #pragma once
 
 #include "link/Types.h"

@@ -32,10 +32,3 @@ bool ModeDelayFlag(int mode) {
         return false;
     }
 }
-
-void panel::ResetSharedState() {
-    ::ResetSharedState();
-    RcvFreq = 0;
-    RcvMode = 0;
-    IntelTuneNo = 0;
-}

@@ -16,8 +16,3 @@ const MemoryChannel& ChannelAt(int pg, int ch);
 // The delay flag of a mode: the paused channel's in memory scan pause, the scan kind's in the
 // program, service and intelligent scans, the tuned channel's in memory tune; false otherwise.
 bool ModeDelayFlag(int mode);
-
-namespace panel {
-// The link's shared state and the panel's own values back as at start-up.
-void ResetSharedState();
-} // namespace panel

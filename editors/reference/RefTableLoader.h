@@ -1,4 +1,6 @@
 // Picking a reference table, copying it into the program folder and reading it into RefTable.
+// Failures: the dBASE reader raises DaoError; ReadReferenceTable catches it into a RefReadResult,
+// and the others show the message and return false. Nothing leaves here as an exception.
 #pragma once
 
 #include "editors/reference/RefTable.h"

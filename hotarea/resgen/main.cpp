@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     using namespace platform::com;
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const QString bitmap = kBitmapResource + '/' + QString::number(quarn::kToolboxBitmapId);
+    const QString bitmap = kBitmapResource + u'/' + QString::number(quarn::kToolboxBitmapId);
     const QString version = kVersionResource + QStringLiteral("/1");
 
     QByteArray bmp;

@@ -344,7 +344,7 @@ void InitLastStat(LastStatData& record) {
     record.WindowLeft = DefaultWindowLeft();
     record.WindowTop = DefaultWindowTop();
     InitMemScanPosition(record);
-    InitPrgScanPosition(record);
+    InitPrgScanPosition(record, TestMode);
     InitServScanPosition(record);
 }
 

@@ -58,7 +58,7 @@ bool DoClickNoTitle(frmMain& f, int index) {
         if (index < 1 || index > ProgramBandCount)
             return true;
         if (LastStat.BandSelected[static_cast<std::size_t>(index)] != 1 &&
-            !IsBandUsable(LastStat.Bands[static_cast<std::size_t>(index)])) {
+            !IsBandUsable(LastStat.Bands[static_cast<std::size_t>(index)], TestMode)) {
             ShowMsgDialog(QStringLiteral("There are frequencies that can't be received on this band."), MsgOK,
                           MsgIconExclamation);
             return true;

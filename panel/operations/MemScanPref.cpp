@@ -19,7 +19,7 @@ bool SameChannel(const MemoryChannel& a, const MemoryChannel& b) {
 }
 
 void FirstAvailableIntoTunePosition() {
-    GetAvailableMemory(1, 1, false, LastStat.TunePage, LastStat.TuneChannel);
+    GetAvailableMemory(1, 1, false, LastStat.TunePage, LastStat.TuneChannel, LastStat);
 }
 
 // Memory tune goes on receiving the same frequency in direct tune.
@@ -36,7 +36,7 @@ std::function<void()>& MemScanPrefWindow() {
 
 bool DoMemScanPref(frmMain& f) {
     DebugPrint(QStringLiteral("DoMemScanPref()"));
-    const PriorityData priorityBefore = GetPriorityData();
+    const PriorityData priorityBefore = GetPriorityData(LastStat, TestMode);
     const I2 tunedPage = LastStat.TunePage;
     const MemoryChannel tunedBefore = ChannelAt(LastStat.TunePage, LastStat.TuneChannel);
     const QString pageTitleBefore = tunedPage >= 1 && tunedPage <= MemoryPageCount ? LastStat.Pages[tunedPage].Title
@@ -51,9 +51,9 @@ bool DoMemScanPref(frmMain& f) {
     if (LastStat.MemFileName.trimmed() != fileBefore) {
         // Another list: nothing of the old selection or tune position applies to it.
         const I2 old = LastStat.TunePage;
-        ClearMemScanSelection();
+        ClearMemScanSelection(LastStat);
         FirstAvailableIntoTunePosition();
-        InitMemScanPosition();
+        InitMemScanPosition(LastStat);
         if (inMemoryTune) {
             if (old != 0)
                 result = ToDirectTune(f);
@@ -63,7 +63,7 @@ bool DoMemScanPref(frmMain& f) {
     } else {
         const I2 scanPage = LastStat.ScanPos.MemScanPage;
         if (scanPage != 0 && !IsPageReceivable(LastStat.Pages[scanPage]))
-            InitMemScanPosition();
+            InitMemScanPosition(LastStat);
         if (LastStat.TunePage != 0) {
             const MemoryChannel& now = ChannelAt(LastStat.TunePage, LastStat.TuneChannel);
             if (!IsReceivableFreq(now.Freq)) {
@@ -82,7 +82,7 @@ bool DoMemScanPref(frmMain& f) {
     }
 
     if (LastStat.PriorityOn == 1) {
-        const PriorityData pd = GetPriorityData();
+        const PriorityData pd = GetPriorityData(LastStat, TestMode);
         if (pd.Freq == 0 || IsSkipFreq(pd.Freq)) {
             if (!SetPriority(f, PriorityWatchOff))
                 result = false;

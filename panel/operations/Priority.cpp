@@ -52,7 +52,7 @@ void SetPriorityData(const PriorityData& pd) {
 }
 
 bool SetPriority(frmMain& f, I2 action) {
-    PriorityData pd = GetPriorityData();
+    PriorityData pd = GetPriorityData(LastStat, TestMode);
     switch (action) {
     case PriorityWatchOff: {
         const bool wasOnChannel = PriorityDisplay;

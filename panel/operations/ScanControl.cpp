@@ -67,12 +67,12 @@ bool DoMemScanRun(frmMain& f, I2 how) {
     ScanPositionData& pos = LastStat.ScanPos;
     if (how == HowSavedPosition) {
         const I2 remembered = pos.MemScanPage;
-        if (remembered == 0 || GetMemScanPageNo() == 0)
-            InitMemScanPosition();
+        if (remembered == 0 || GetMemScanPageNo(LastStat) == 0)
+            InitMemScanPosition(LastStat);
         if (pos.MemScanPage == 0)
             return DoMemScanRunNoData(f);
         if (!TestMode && IsBlockedFreq(ScanChannel().Freq))
-            InitMemScanPosition();
+            InitMemScanPosition(LastStat);
     } else if (how == HowNextSelection) {
         if (pos.MemScanDown == 1) {
             pos.MemScanPage = GetPreviousSelection(LastStat.PageSelected, pos.MemScanPage, MemoryPageCount);
@@ -83,7 +83,7 @@ bool DoMemScanRun(frmMain& f, I2 how) {
         }
     }
     if (LastStat.ScanKind != ModeMemScanRun)
-        InitMemScanPosition();
+        InitMemScanPosition(LastStat);
     NoData = false;
     if (CurPanelMode != ModeMemScanRun)
         EnterRunMode(f, ModeMemScanRun);
@@ -104,15 +104,15 @@ bool DoPrgScanRun(frmMain& f, I2 how) {
     ScanPositionData& pos = LastStat.ScanPos;
     if (how == HowSavedPosition) {
         const I2 remembered = pos.PrgScanBand;
-        if (remembered == 0 || GetLastProgramNo() == 0)
-            InitPrgScanPosition();
+        if (remembered == 0 || GetLastProgramNo(LastStat, TestMode) == 0)
+            InitPrgScanPosition(LastStat, TestMode);
         if (pos.PrgScanBand == 0)
             return DoPrgScanRunNoData(f);
         if (LastStat.ScanKind != ModePrgScanRun)
-            InitPrgScanPosition();
+            InitPrgScanPosition(LastStat, TestMode);
         const ProgramBand& band = ScanBand();
         if (!TestMode && (IsBlockedFreq(pos.PrgScanFreq) || IsBlockedFreq(band.Lower, band.Upper)))
-            InitPrgScanPosition();
+            InitPrgScanPosition(LastStat, TestMode);
     } else if (how == HowNextSelection) {
         if (pos.PrgScanDown == 1) {
             pos.PrgScanBand = GetPreviousSelection(LastStat.BandSelected, pos.PrgScanBand, ProgramBandCount);
@@ -146,7 +146,7 @@ bool DoServScanRun(frmMain& f, I2 how) {
     StatusPollOn();
     ScanPositionData& pos = LastStat.ScanPos;
     if (how == HowSavedPosition) {
-        InitServScanPosition();
+        InitServScanPosition(LastStat);
     } else if (how == HowNextSelection) {
         if (pos.ServScanDown == 1) {
             pos.ServScanService = GetPreviousSelection(LastStat.ServiceSelected, pos.ServScanService, ServiceCount);

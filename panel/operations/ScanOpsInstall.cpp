@@ -5,7 +5,6 @@
 #include "panel/operations/ScanControl.h"
 #include "panel/operations/ScanOps.h"
 #include "panel/operations/Tuning.h"
-#include "panel/rules/BandEdges.h"
 #include "panel/window/frmMain.h"
 
 namespace {
@@ -21,7 +20,6 @@ template <typename Op> std::function<bool(I2)> OnMainForm(Op op) {
 } // namespace
 
 void InstallScanOps() {
-    InitBandEdgeTable();
     ScanOpSet& ops = ScanOps();
     ops.DoMemScanRun = OnMainForm([](frmMain& f, I2 how) { return DoMemScanRun(f, how); });
     ops.DoPrgScanRun = OnMainForm([](frmMain& f, I2 how) { return DoPrgScanRun(f, how); });

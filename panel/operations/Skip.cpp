@@ -52,7 +52,7 @@ bool PushSkip(frmMain& f) {
     double freq = RcvFreq;
     I2 mode = RcvMode;
     if (PriorityDisplay) {
-        const PriorityData pd = GetPriorityData();
+        const PriorityData pd = GetPriorityData(LastStat, TestMode);
         freq = pd.Freq;
         mode = pd.Mode;
     }
@@ -80,7 +80,7 @@ bool PushSkip(frmMain& f) {
 }
 
 bool CheckSkipStatus(frmMain& f) {
-    if (LastStat.PriorityOn == 1 && IsSkipFreq(GetPriorityData().Freq)) {
+    if (LastStat.PriorityOn == 1 && IsSkipFreq(GetPriorityData(LastStat, TestMode).Freq)) {
         if (PriorityDisplay) {
             ShowMarkNow(f.CimgSkip, true);
             WaitSeconds(MarkSeconds);

@@ -27,9 +27,6 @@
 #include "panel/operations/ScannerOnMode.h"
 #include "panel/operations/StartUpNotices.h"
 #include "panel/operations/StatusPoll.h"
-#include "panel/rules/BandEdges.h"
-#include "panel/rules/ColorPatterns.h"
-#include "panel/rules/EnableTable.h"
 #include "panel/rules/PriorityData.h"
 #include "panel/rules/ScanSelection.h"
 #include "panel/rules/StartUpCommands.h"
@@ -85,12 +82,12 @@ void CheckTunePosition() {
     const I2 channel = LastStat.TuneChannel;
     const bool inBank = page >= 1 && page <= MemoryPageCount && channel >= 1 && channel <= ChannelsPerPage;
     if (!inBank || !IsReceivableFreq(LastStat.Pages[page].Channels[channel].Freq))
-        GetAvailableMemory(1, 1, false, LastStat.TunePage, LastStat.TuneChannel);
+        GetAvailableMemory(1, 1, false, LastStat.TunePage, LastStat.TuneChannel, LastStat);
 }
 
 // Steps 5 to 9 of the dialogue, after the greeting.
 bool SendRecord() {
-    const QStringList commands = StartUpCommands(LastStat, GetPriorityData());
+    const QStringList commands = StartUpCommands(LastStat, GetPriorityData(LastStat, TestMode));
     for (const QString& cmd : commands) {
         if (cmd == QLatin1String("AO0"))
             LastStat.PriorityOn = 0;
@@ -224,9 +221,6 @@ bool LoadPanel(frmMain& f) {
 bool InitData() {
     Trace(QStringLiteral("InitData()"));
     InitBandData();
-    InitBandEdgeTable();
-    InitEnableTable();
-    InitColorPatterns();
     InitAppPath();
     SetPanelMode(ModeNoScanner);
     ScanAnimFrame = 1;

@@ -121,7 +121,7 @@ void HandleLine(frmMain& f, const QString& line) {
     }
 
     const PriorityDecision priority = DecidePriority(split.Rest, LastStat.PriorityOn != 0,
-                                                     PriorityDisplay, GetPriorityData().Freq);
+                                                     PriorityDisplay, GetPriorityData(LastStat, TestMode).Freq);
     if (priority.Error != 0)
         return Fail(priority.Error);
     if (priority.Step == PriorityStep::Enter && !SetPriorityStep(3))

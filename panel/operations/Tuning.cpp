@@ -33,7 +33,7 @@ const MemoryChannel& TunedChannel() { return ChannelAt(LastStat.TunePage, LastSt
 bool IsListPage(int page) { return page >= 1 && page <= MemoryPageCount; }
 
 bool Search(int page, int channel, bool down) {
-    GetAvailableMemory(page, channel, down, LastStat.TunePage, LastStat.TuneChannel);
+    GetAvailableMemory(page, channel, down, LastStat.TunePage, LastStat.TuneChannel, LastStat);
     return LastStat.TunePage != 0;
 }
 
@@ -60,7 +60,7 @@ bool DoDirectTune(frmMain& f, I2 tuneMode, std::optional<double> freq, std::opti
         break;
     case TuneUp:
     case TuneDown:
-        StepDirectTuneFreq(pos, tuneMode == TuneDown);
+        StepDirectTuneFreq(pos, tuneMode == TuneDown, TestMode);
         break;
     default:
         break;
@@ -186,14 +186,14 @@ bool DoIntelMemTune(frmMain& f, I2 tuneMode, std::optional<double> freq, std::op
     StatusPollOn();
     switch (tuneMode) {
     case TuneShowOnly:
-        IntelTuneNo = static_cast<I2>(GetIntelMemNo(freq.value_or(0)));
+        IntelTuneNo = static_cast<I2>(GetIntelMemNo(freq.value_or(0), IntelMemCache));
         if (IsIntelMemEmpty(IntelMemCache)) {
             IntelTuneNo = 0;
             return DoIntelMemTuneNoData(f, tuneMode);
         }
         break;
     case TuneGiven:
-        IntelTuneNo = static_cast<I2>(GetIntelMemNo(freq.value_or(0)));
+        IntelTuneNo = static_cast<I2>(GetIntelMemNo(freq.value_or(0), IntelMemCache));
         break;
     case TuneResume:
         // From No Scanner Mode the memory has just been read again: the old entry means nothing.

@@ -4,8 +4,6 @@
 #include "link/FreqRules.h"
 #include "link/Globals.h"
 
-std::array<BandEdge, BandEdgeCount + 1> BandEdges{};
-
 namespace {
 
 struct EdgeRow {
@@ -37,29 +35,36 @@ constexpr std::array<EdgeRow, BandEdgeCount> EdgeRows{{
 
 } // namespace
 
-void SetBandEdge(int n, double low, double high, I2 stepIndex, I2 mode) {
+void SetBandEdge(BandEdgeTable& table, int n, double low, double high, I2 stepIndex, I2 mode) {
     if (n < 1 || n > BandEdgeCount)
         return;
-    BandEdges[n] = {low, high, stepIndex, mode};
+    table[n] = {low, high, stepIndex, mode};
 }
 
-void InitBandEdgeTable() {
+BandEdgeTable InitBandEdgeTable() {
+    BandEdgeTable table{};
     for (int n = 1; n <= BandEdgeCount; ++n) {
         const EdgeRow& r = EdgeRows[n - 1];
-        SetBandEdge(n, r.Low, r.High, r.StepIndex, r.Mode);
+        SetBandEdge(table, n, r.Low, r.High, r.StepIndex, r.Mode);
     }
+    return table;
 }
+
+const BandEdgeTable BandEdges = InitBandEdgeTable();
 
 int GetBandNo(double freq) {
     if (freq == HighestFreq)
         return BandEdgeCount;
-    for (int n = 1; n <= BandEdgeCount; ++n)
-        if (DefaultBands[n].Lower <= freq && freq < DefaultBands[n].Upper)
+    // The rows follow each other without a gap: a row ends where the next begins.
+    for (int n = 1; n <= BandEdgeCount; ++n) {
+        const double upper = n < BandEdgeCount ? BandEdges[n + 1].Low : HighestFreq;
+        if (BandEdges[n].Low <= freq && freq < upper)
             return n;
+    }
     return 0;
 }
 
-void StepDirectTuneFreq(DirectTuneData& pos, bool down) {
+void StepDirectTuneFreq(DirectTuneData& pos, bool down, bool testMode) {
     const int oldBand = GetBandNo(pos.Freq);
     const double step = StepTable[static_cast<std::size_t>(pos.Step)];
     do {
@@ -68,7 +73,7 @@ void StepDirectTuneFreq(DirectTuneData& pos, bool down) {
             pos.Freq = HighestFreq;
         else if (!down && pos.Freq > HighestFreq)
             pos.Freq = LowestFreq;
-    } while (!TestMode && IsBlockedFreq(pos.Freq));
+    } while (!testMode && IsBlockedFreq(pos.Freq));
     const int newBand = GetBandNo(pos.Freq);
     if (newBand == oldBand || newBand == 0)
         return;

@@ -15,17 +15,19 @@ struct BandEdge {
 
 constexpr int BandEdgeCount = 17;
 
-// Rows 1 to 17 ([0] unused), filled once at start-up.
-extern std::array<BandEdge, BandEdgeCount + 1> BandEdges;
+using BandEdgeTable = std::array<BandEdge, BandEdgeCount + 1>; // rows 1 to 17, [0] unused
 
-void SetBandEdge(int n, double low, double high, I2 stepIndex, I2 mode);
-void InitBandEdgeTable();
+// Built once by InitBandEdgeTable when the program loads; never changed.
+extern const BandEdgeTable BandEdges;
 
-// The band plan row (DefaultBands 1 to 17) with Lower <= freq < Upper; 17 for exactly 1300 MHz;
-// 0 when none.
+void SetBandEdge(BandEdgeTable& table, int n, double low, double high, I2 stepIndex, I2 mode);
+BandEdgeTable InitBandEdgeTable();
+
+// The band plan row 1 to 17 from whose first channel up to the next row's freq lies; 17 for
+// exactly 1300 MHz; 0 when none.
 int GetBandNo(double freq);
 
 // One step of the direct-tune position up or down: wraps at 25 and 1300 MHz, jumps over the
-// blocked ranges in steps of the same size unless TestMode is set, and on entering another band
+// blocked ranges in steps of the same size unless testMode is set, and on entering another band
 // lands on that band's nearer edge with its mode and step.
-void StepDirectTuneFreq(DirectTuneData& pos, bool down);
+void StepDirectTuneFreq(DirectTuneData& pos, bool down, bool testMode);

@@ -1,8 +1,6 @@
 // The colour table of the display patterns.
 #include "panel/rules/ColorPatterns.h"
 
-std::array<ColorPattern, 5> ColorPatterns{};
-
 namespace {
 
 // Per pattern: the bright colour, the dim colour and the list's eight colours, from which the
@@ -27,10 +25,11 @@ constexpr Scheme Schemes[4] = {
 
 } // namespace
 
-void InitColorPatterns() {
+ColorPatternTable InitColorPatterns() {
+    ColorPatternTable patterns{};
     for (int p = 1; p <= 4; ++p) {
         const Scheme& s = Schemes[p - 1];
-        ColorPattern& c = ColorPatterns[p];
+        ColorPattern& c = patterns[p];
         c[0] = 0;
         for (int slot = 1; slot <= 14; ++slot)
             c[slot] = slot % 2 ? s.bright : s.dim;
@@ -47,7 +46,10 @@ void InitColorPatterns() {
         c[ColorSlot::TitleCurrentBack] = s.titleCurrentBack;
         c[ColorSlot::TitleUnselected] = s.titleUnselected;
     }
+    return patterns;
 }
+
+const ColorPatternTable ColorPatterns = InitColorPatterns();
 
 QColor ColorFromRef(std::uint32_t ref) {
     return QColor(static_cast<int>(ref & 0xFF), static_cast<int>((ref >> 8) & 0xFF),

@@ -32,10 +32,12 @@ constexpr int ColorSlotCount = 28;
 
 using ColorPattern = std::array<std::uint32_t, ColorSlotCount + 1>; // slots 1 to 28, [0] unused
 
-// Patterns 1 to 4; [0] unused. Filled once by InitColorPatterns.
-extern std::array<ColorPattern, 5> ColorPatterns;
+using ColorPatternTable = std::array<ColorPattern, 5>; // patterns 1 to 4, [0] unused
 
-void InitColorPatterns();
+// Built once by InitColorPatterns when the program loads; never changed.
+extern const ColorPatternTable ColorPatterns;
+
+ColorPatternTable InitColorPatterns();
 
 // A colour reference (0x00BBGGRR) as a QColor.
 QColor ColorFromRef(std::uint32_t ref);

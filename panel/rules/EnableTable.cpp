@@ -4,8 +4,6 @@
 #include <initializer_list>
 #include <utility>
 
-std::array<std::array<bool, PanelModeCount + 1>, EnableRowCount + 1> ModeEnableTable{};
-
 namespace {
 
 // A set of modes as a bit mask (bit m for mode m).
@@ -55,20 +53,24 @@ constexpr std::array<unsigned, EnableRowCount + 1> RowModes = {
 
 } // namespace
 
-void SetModeEnabledRow(const EnableFlags& flags, int mode) {
+void SetModeEnabledRow(EnableTableData& table, const EnableFlags& flags, int mode) {
     if (!IsPanelMode(mode)) return;
     for (int row = 1; row <= EnableRowCount; ++row)
-        ModeEnableTable[row][mode] = flags[row];
+        table[row][mode] = flags[row];
 }
 
-void InitEnableTable() {
+EnableTableData InitEnableTable() {
+    EnableTableData table{};
     for (int mode = FirstPanelMode; mode <= LastPanelMode; ++mode) {
         EnableFlags flags{};
         for (int row = 1; row <= EnableRowCount; ++row)
             flags[row] = (RowModes[row] >> mode) & 1u;
-        SetModeEnabledRow(flags, mode);
+        SetModeEnabledRow(table, flags, mode);
     }
+    return table;
 }
+
+const EnableTableData ModeEnableTable = InitEnableTable();
 
 EnableFlags EffectiveEnables(int mode, bool priorityDisplay, bool noData) {
     EnableFlags f{};

@@ -45,12 +45,15 @@ constexpr int PanelModeCount = LastPanelMode;
 
 using EnableFlags = std::array<bool, EnableRowCount + 1>; // one per row, [0] unused
 
-// ModeEnableTable[row][mode], FirstPanelMode to LastPanelMode; filled once by InitEnableTable.
-extern std::array<std::array<bool, PanelModeCount + 1>, EnableRowCount + 1> ModeEnableTable;
+// table[row][mode], FirstPanelMode to LastPanelMode.
+using EnableTableData = std::array<std::array<bool, PanelModeCount + 1>, EnableRowCount + 1>;
 
-void InitEnableTable();
+// Built once by InitEnableTable when the program loads; never changed.
+extern const EnableTableData ModeEnableTable;
+
+EnableTableData InitEnableTable();
 // Stores the row values of one mode.
-void SetModeEnabledRow(const EnableFlags& flags, int mode);
+void SetModeEnabledRow(EnableTableData& table, const EnableFlags& flags, int mode);
 
 // The table's row values for a mode, with the overrides: during the priority display Delay and
 // Skip are on and Scan and the four scan-kind buttons off; with no data Delay is off in memory

@@ -1,10 +1,8 @@
-// Lookup in IntelMemCache.
+// Lookup in a copy of the intelligent memory.
 #include "panel/rules/IntelMemLookup.h"
 
-#include "link/Globals.h"
-
-int GetIntelMemNo(double freq) {
+int GetIntelMemNo(double freq, const IntelMemData& mem) {
     for (int n = 1; n <= IntelMemSize; ++n)
-        if (IntelMemCache.Freq[n] == freq) return n;
+        if (mem.Freq[n] == freq) return n;
     return 0;
 }

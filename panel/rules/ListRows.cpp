@@ -60,24 +60,24 @@ ListRow RowLook(int pattern, bool current, bool selected) {
     return r;
 }
 
-ListRows PageTitleRows(int pattern) {
+ListRows PageTitleRows(int pattern, const LastStatData& record) {
     return Fill(
-        pattern, MemoryPageCount, LastStat.ScanPos.MemScanPage,
-        [](int i) { return IsPageReceivable(LastStat.Pages[i]); },
-        [](int i) { return StoredTitle(LastStat.Pages[i].Title); },
-        [](int i) { return LastStat.PageSelected[i] == 1; });
+        pattern, MemoryPageCount, record.ScanPos.MemScanPage,
+        [&](int i) { return IsPageReceivable(record.Pages[i]); },
+        [&](int i) { return StoredTitle(record.Pages[i].Title); },
+        [&](int i) { return record.PageSelected[i] == 1; });
 }
 
-ListRows BandTitleRows(int pattern) {
+ListRows BandTitleRows(int pattern, const LastStatData& record) {
     return Fill(
-        pattern, ProgramBandCount, LastStat.ScanPos.PrgScanBand, [](int) { return true; },
-        [](int i) { return StoredTitle(LastStat.Bands[i].Title); },
-        [](int i) { return LastStat.BandSelected[i] == 1; });
+        pattern, ProgramBandCount, record.ScanPos.PrgScanBand, [](int) { return true; },
+        [&](int i) { return StoredTitle(record.Bands[i].Title); },
+        [&](int i) { return record.BandSelected[i] == 1; });
 }
 
-ListRows ServiceTitleRows(int pattern) {
+ListRows ServiceTitleRows(int pattern, const LastStatData& record) {
     return Fill(
-        pattern, ServiceCount, LastStat.ScanPos.ServScanService, [](int) { return true; },
+        pattern, ServiceCount, record.ScanPos.ServScanService, [](int) { return true; },
         [](int i) { return ServiceNames[i]; },
-        [](int i) { return LastStat.ServiceSelected[i] == 1; });
+        [&](int i) { return record.ServiceSelected[i] == 1; });
 }

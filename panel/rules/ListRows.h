@@ -2,6 +2,8 @@
 // pure results from the record, applied to the window by the list fills.
 #pragma once
 
+#include "link/LastStatData.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -21,9 +23,11 @@ using ListRows = std::array<ListRow, PanelListRows + 1>; // rows 1 to 20, [0] un
 // Colours of a row: current entry, else selected or not.
 ListRow RowLook(int pattern, bool current, bool selected);
 
-ListRows PageTitleRows(int pattern);    // pages with a receivable channel, current MemScanPage
-ListRows BandTitleRows(int pattern);    // all 20 bands, current PrgScanBand
-ListRows ServiceTitleRows(int pattern); // the 9 services, current ServScanService
+// The rows of a record's pages with a receivable channel, current MemScanPage; of all 20 bands,
+// current PrgScanBand; of the 9 services, current ServScanService.
+ListRows PageTitleRows(int pattern, const LastStatData& record);
+ListRows BandTitleRows(int pattern, const LastStatData& record);
+ListRows ServiceTitleRows(int pattern, const LastStatData& record);
 
 // The caption of a list title: two blanks and the name, as a panel label shows it.
 QString ListTitleCaption(const QString& name);

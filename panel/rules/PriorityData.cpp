@@ -2,14 +2,13 @@
 #include "panel/rules/PriorityData.h"
 
 #include "link/FreqRules.h"
-#include "link/Globals.h"
 
-PriorityData GetPriorityData() {
-    const MemoryChannel& ch = LastStat.Pages[MemoryPageCount].Channels[ChannelsPerPage];
+PriorityData GetPriorityData(const LastStatData& record, bool testMode) {
+    const MemoryChannel& ch = record.Pages[MemoryPageCount].Channels[ChannelsPerPage];
     PriorityData pd;
     pd.Freq = ch.Freq;
     pd.Mode = ch.Mode;
     pd.Delay = ch.Delay;
-    if (IsBlockedFreq(pd.Freq) && !TestMode) pd.Freq = 0;
+    if (IsBlockedFreq(pd.Freq) && !testMode) pd.Freq = 0;
     return pd;
 }

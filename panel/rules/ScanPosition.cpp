@@ -33,10 +33,10 @@ I2 MemScanPageOf(LastStatData& record) {
                                 [&](int p) { return IsPageReceivable(record.Pages[p]); });
 }
 
-I2 LastProgramOf(LastStatData& record) {
+I2 LastProgramOf(LastStatData& record, bool testMode) {
     DebugPrint(QStringLiteral("GetLastProgramNo()"), 0);
     return FirstUsableSelection(record.BandSelected, ProgramBandCount,
-                                [&](int b) { return IsBandUsable(record.Bands[b]); });
+                                [&](int b) { return IsBandUsable(record.Bands[b], testMode); });
 }
 
 I2 FirstServiceOf(const LastStatData& record) {
@@ -48,11 +48,13 @@ I2 FirstServiceOf(const LastStatData& record) {
 
 } // namespace
 
-bool IsBandUsable(const ProgramBand& band) { return TestMode || !IsBlockedFreq(band.Lower, band.Upper); }
+bool IsBandUsable(const ProgramBand& band, bool testMode) {
+    return testMode || !IsBlockedFreq(band.Lower, band.Upper);
+}
 
 I2 GetMemScanPageNo(LastStatData& record) { return MemScanPageOf(record); }
 
-I2 GetLastProgramNo(LastStatData& record) { return LastProgramOf(record); }
+I2 GetLastProgramNo(LastStatData& record, bool testMode) { return LastProgramOf(record, testMode); }
 
 void InitMemScanPosition(LastStatData& record) {
     record.ScanPos.MemScanPage = MemScanPageOf(record);
@@ -60,8 +62,8 @@ void InitMemScanPosition(LastStatData& record) {
     record.ScanPos.MemScanDown = 0;
 }
 
-void InitPrgScanPosition(LastStatData& record) {
-    const I2 band = LastProgramOf(record);
+void InitPrgScanPosition(LastStatData& record, bool testMode) {
+    const I2 band = LastProgramOf(record, testMode);
     record.ScanPos.PrgScanBand = band;
     record.ScanPos.PrgScanFreq =
         band == 0 ? 0.0 : std::min(record.Bands[band].Lower, record.Bands[band].Upper);

@@ -3,7 +3,7 @@
 // search for a receivable memory channel.
 #pragma once
 
-#include "link/Globals.h"
+#include "link/LastStatData.h"
 
 #include <array>
 
@@ -29,10 +29,10 @@ template <std::size_t N> bool IsOnlyOneSelected(const std::array<I2, N>& flags) 
 }
 
 // No page selected for the memory scan, and no channel tuned in memory tune.
-void ClearMemScanSelection(LastStatData& record = LastStat);
+void ClearMemScanSelection(LastStatData& record);
 
 // The first receivable channel of the bank from (page, channel) inclusive, upward or downward,
 // circularly over all 300 channels. Channel 31 starts on the next page, 0 on the one before.
 // foundPage 0 when there is none (foundChannel is then left alone).
 void GetAvailableMemory(int page, int channel, bool down, I2& foundPage, I2& foundChannel,
-                        const LastStatData& record = LastStat);
+                        const LastStatData& record);

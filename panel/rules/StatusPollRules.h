@@ -63,5 +63,5 @@ struct PollView {
 };
 
 // The handling by mode of the rest of a line (after the indicator and priority steps). Skip
-// frequencies are looked up in LastStat's skip list.
+// frequencies are looked up in the live record's skip list.
 PollStep DecideByMode(const QString& rest, const PollView& view);

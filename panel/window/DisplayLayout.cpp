@@ -74,7 +74,7 @@ void InitDispByMode(frmMain& f) {
 
     DispFacts facts;
     facts.noData = NoData;
-    facts.known = GetIntelMemNo(RcvFreq) != 0;
+    facts.known = GetIntelMemNo(RcvFreq, IntelMemCache) != 0;
     facts.skipped = IsSkipFreq(RcvFreq);
     facts.delayOn = ModeDelayFlag(mode);
     const auto v = DisplayVisibility(mode, facts);
@@ -171,7 +171,7 @@ void DoServScanPauseMode(frmMain& f, double freq, int mode) {
 void DoIntelScanPauseMode(frmMain& f, double freq, int mode) {
     DebugPrint(QStringLiteral("Intelligent Memory Scan Pause"));
     ShowPausedFreq(f, freq, mode);
-    const int no = GetIntelMemNo(freq);
+    const int no = GetIntelMemNo(freq, IntelMemCache);
     f.ClblPresetNo->SetCaption(QString::number(no));
     // A pause outside the memory, or the first one, lays the display out again so "INTELLIGENT"
     // and its number show or hide.

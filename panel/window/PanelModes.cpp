@@ -172,7 +172,7 @@ void SetBalloonHelp(frmMain& f) {
     s.priorityOn = LastStat.PriorityOn == 1;
     s.priorityDisplay = PriorityDisplay;
     s.shownFreqSkipped = IsSkipFreq(RcvFreq);
-    s.delayOn = PriorityDisplay ? GetPriorityData().Delay == 1 : ModeDelayFlag(CurPanelMode);
+    s.delayOn = PriorityDisplay ? GetPriorityData(LastStat, TestMode).Delay == 1 : ModeDelayFlag(CurPanelMode);
     const auto hints = HintTexts(s);
     for (int b = ButtonScan; b <= ButtonPower; ++b)
         f.HotArea(b).SetHintText(hints[b]);

@@ -105,13 +105,13 @@ void ChangeNoTitleColor(frmMain& f) {
 }
 
 void DispPageTitles(frmMain& f) {
-    ApplyRows(f, PageTitleRows(LastStat.Pattern), MemoryPageCount);
+    ApplyRows(f, PageTitleRows(LastStat.Pattern, LastStat), MemoryPageCount);
 }
 void DispBandTitles(frmMain& f) {
-    ApplyRows(f, BandTitleRows(LastStat.Pattern), ProgramBandCount);
+    ApplyRows(f, BandTitleRows(LastStat.Pattern, LastStat), ProgramBandCount);
 }
 void DispServiceTitles(frmMain& f) {
-    ApplyRows(f, ServiceTitleRows(LastStat.Pattern), ServiceCount);
+    ApplyRows(f, ServiceTitleRows(LastStat.Pattern, LastStat), ServiceCount);
 }
 
 void SetScanButtonPictures(frmMain& f) {

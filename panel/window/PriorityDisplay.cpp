@@ -40,7 +40,7 @@ void DispPriority(frmMain& f, int state, const PriorityData& pd) {
 
 void InitDispPriority(frmMain& f) {
     DebugPrint(QStringLiteral("InitDispPriority()"));
-    const PriorityData pd = GetPriorityData();
+    const PriorityData pd = GetPriorityData(LastStat, TestMode);
     const int state = LastStat.PriorityOn != 1 ? 10 : PriorityDisplay ? 12 : 11;
     DispPriority(f, state, pd);
 }

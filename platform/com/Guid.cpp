@@ -30,8 +30,8 @@ bool ReadHex(const QString& text, int pos, int digits, std::uint64_t& out) {
 
 std::optional<Guid> Guid::FromString(const QString& text) {
     // {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}
-    if (text.size() != 38 || text[0] != '{' || text[37] != '}' || text[9] != '-' ||
-        text[14] != '-' || text[19] != '-' || text[24] != '-')
+    if (text.size() != 38 || text[0] != u'{' || text[37] != u'}' || text[9] != u'-' ||
+        text[14] != u'-' || text[19] != u'-' || text[24] != u'-')
         return std::nullopt;
     Guid g;
     std::uint64_t v = 0;
@@ -50,13 +50,13 @@ std::optional<Guid> Guid::FromString(const QString& text) {
 }
 
 QString Guid::ToString() const {
-    QString s = QStringLiteral("{%1-%2-%3-").arg(data1, 8, 16, QChar('0'))
-                    .arg(data2, 4, 16, QChar('0')).arg(data3, 4, 16, QChar('0'));
+    QString s = QStringLiteral("{%1-%2-%3-").arg(data1, 8, 16, QLatin1Char('0'))
+                    .arg(data2, 4, 16, QLatin1Char('0')).arg(data3, 4, 16, QLatin1Char('0'));
     for (int i = 0; i < 8; ++i) {
-        if (i == 2) s += '-';
-        s += QStringLiteral("%1").arg(data4[i], 2, 16, QChar('0'));
+        if (i == 2) s += u'-';
+        s += QStringLiteral("%1").arg(data4[i], 2, 16, QLatin1Char('0'));
     }
-    s += '}';
+    s += u'}';
     return s.toUpper();
 }
 

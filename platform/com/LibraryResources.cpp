@@ -21,7 +21,7 @@ std::optional<QByteArray> LoadLibraryResource(const QString& libraryPath, const 
     if (!lib) return std::nullopt;
     std::optional<QByteArray> data;
     // The data is copied out before the library, and with it the resource, goes.
-    QFile f(ResourceRootOf(libraryPath) + '/' + type + '/' + QString::number(id));
+    QFile f(ResourceRootOf(libraryPath) + u'/' + type + u'/' + QString::number(id));
     if (f.open(QIODevice::ReadOnly)) data = f.readAll();
     f.close();
     dlclose(lib);
@@ -54,7 +54,7 @@ QByteArray FormatVersionBlock(const VersionBlock& block) {
                        .arg(block.fileVersion[1])
                        .arg(block.fileVersion[2])
                        .arg(block.fileVersion[3]);
-    for (const auto& [name, value] : block.strings) text += name + '=' + value + '\n';
+    for (const auto& [name, value] : block.strings) text += name + u'=' + value + u'\n';
     return text.toUtf8();
 }
 

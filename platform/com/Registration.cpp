@@ -14,7 +14,7 @@ QString VersionText(std::uint16_t major, std::uint16_t minor) {
 }
 
 QString TypeLibKey(const Guid& libid, std::uint16_t major, std::uint16_t minor) {
-    return QStringLiteral("TypeLib\\") + libid.ToString() + '\\' + VersionText(major, minor);
+    return QStringLiteral("TypeLib\\") + libid.ToString() + u'\\' + VersionText(major, minor);
 }
 
 // Loads the store, lets `edit` change it, and saves it.
@@ -83,7 +83,7 @@ HRESULT UnregisterTypeLib(const Guid& libid, std::uint16_t major, std::uint16_t 
         if (!s.RemoveTree(TypeLibKey(libid, major, minor))) return TYPE_E_LIBNOTREGISTERED;
         // The library's key goes when its last version does.
         const QString libKey = QStringLiteral("TypeLib\\") + libid.ToString();
-        const QString below = (libKey + '\\').toLower();
+        const QString below = (libKey + u'\\').toLower();
         bool more = false;
         for (const QString& k : s.Keys())
             if (k.toLower().startsWith(below)) more = true;

@@ -28,9 +28,9 @@ QString ExecutableDir() {
 QString Escape(const QString& s) {
     QString out;
     for (QChar c : s) {
-        if (c == '\\') out += QStringLiteral("\\\\");
-        else if (c == '\n') out += QStringLiteral("\\n");
-        else if (c == '\r') out += QStringLiteral("\\r");
+        if (c == u'\\') out += QStringLiteral("\\\\");
+        else if (c == u'\n') out += QStringLiteral("\\n");
+        else if (c == u'\r') out += QStringLiteral("\\r");
         else out += c;
     }
     return out;
@@ -40,9 +40,9 @@ QString Unescape(const QString& s) {
     QString out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size()) {
+        if (s[i] == u'\\' && i + 1 < s.size()) {
             const QChar n = s[++i];
-            out += n == 'n' ? QChar('\n') : n == 'r' ? QChar('\r') : n;
+            out += n == u'n' ? QChar(u'\n') : n == u'r' ? QChar(u'\r') : n;
         } else {
             out += s[i];
         }
@@ -52,7 +52,7 @@ QString Unescape(const QString& s) {
 
 // Value names are written escaped too, with "=" kept out of them.
 QString EscapeName(const QString& s) {
-    return Escape(s).replace('=', QStringLiteral("\\e"));
+    return Escape(s).replace(u'=', QStringLiteral("\\e"));
 }
 
 QString UnescapeName(const QString& s) {
@@ -151,7 +151,7 @@ bool RegistryStore::HasKey(const QString& key) const { return keys_.contains(key
 
 bool RegistryStore::RemoveTree(const QString& key) {
     const QString lower = key.toLower();
-    const QString below = lower + '\\';
+    const QString below = lower + u'\\';
     bool any = false;
     for (auto it = keys_.begin(); it != keys_.end();) {
         if (it.key() == lower || it.key().startsWith(below)) {

@@ -44,7 +44,7 @@ QString FromCp1252(const QByteArray& bytes) {
         if (value >= 0x80 && value <= 0x9F)
             out.append(QChar(HighBlock[value - 0x80]));
         else
-            out.append(QChar(value));
+            out.append(QLatin1Char(byte)); // below 0x80 and from 0xA0 the code page is Latin-1
     }
     return out;
 }

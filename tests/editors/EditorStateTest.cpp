@@ -7,10 +7,19 @@
 #include "editors/reference/RefTable.h"
 #include "editors/skip/SkipWork.h"
 #include "editors/transfers/TransferJobs.h"
+#include "link/Debug.h"
 #include "link/Globals.h"
 #include "link/LinkErrors.h"
+#include "link/MainTimers.h"
 #include "link/Session.h"
+#include "link/windows/HelpTopic.h"
+#include "link/windows/MsgDialog.h"
+#include "link/windows/WindowsState.h"
+#include "link/windows/frmCommonDlg.h"
 #include "panel/PanelState.h"
+#include "panel/operations/PanelReset.h"
+#include "panel/operations/ScanOps.h"
+#include "panel/operations/StartUp.h"
 #include "panel/operations/Tuning.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +42,19 @@ void LeaveEverythingChanged() {
     SessionCounters.Commands = 5;
     ScanAnimTime = 3;
     ScanAnimFrame = 2;
+    TraceOn = true;
+    SavedTimerEnabled[2] = -1;
+    MsgRequest.Text = QStringLiteral("Left open");
+    MsgRequest.Result = MsgResultYes;
+    CommonDlgMode = CommonDlgSave;
+    CommonDlgCancelled = -1;
+    CommonDlgFileName = QStringLiteral("bank.mem");
+    AppHelpFile = QStringLiteral("/elsewhere/Tarnvale.hlp");
     RcvFreq = 162.55e6;
     RcvMode = 2;
     IntelTuneNo = 4;
+    InstanceCaption = QStringLiteral("Tarnvale test 1");
+    ScanOps().SetPriority = [](int) { return true; };
     WorkProgBands[2].Lower = 30e6;
     CurProgBandNo = 5;
     CurServiceNo = 4;
@@ -75,10 +94,21 @@ TEST(ResetSharedState, EveryLayerIsBackAsAtStartUp) {
     EXPECT_EQ(SessionCounters.Commands, 0);
     EXPECT_EQ(ScanAnimTime, -1);
     EXPECT_EQ(ScanAnimFrame, ScanAnimFrameCount);
+    EXPECT_FALSE(TraceOn);
+    EXPECT_EQ(SavedTimerEnabled[2], 0);
+
+    EXPECT_TRUE(MsgRequest.Text.isEmpty());
+    EXPECT_EQ(MsgRequest.Result, MsgResultCancel);
+    EXPECT_EQ(CommonDlgMode, CommonDlgOpen);
+    EXPECT_EQ(CommonDlgCancelled, 0);
+    EXPECT_TRUE(CommonDlgFileName.isEmpty());
+    EXPECT_TRUE(AppHelpFile.isEmpty());
 
     EXPECT_EQ(RcvFreq, 0);
     EXPECT_EQ(RcvMode, 0);
     EXPECT_EQ(IntelTuneNo, 0);
+    EXPECT_EQ(InstanceCaption, MainCaption);
+    EXPECT_FALSE(ScanOps().SetPriority);
 
     EXPECT_EQ(WorkProgBands[2].Lower, 0);
     EXPECT_EQ(CurProgBandNo, 1);
@@ -108,12 +138,20 @@ TEST(ResetSharedState, EachLayerResetsItselfAndBelow) {
     LeaveEverythingChanged();
     panel::ResetSharedState();
     EXPECT_EQ(LinkErrorNo, 0);
+    EXPECT_TRUE(MsgRequest.Text.isEmpty());
     EXPECT_EQ(RcvFreq, 0);
     EXPECT_EQ(CurMemPageNo, 6);
 
     LeaveEverythingChanged();
+    link_windows::ResetSharedState();
+    EXPECT_EQ(LinkErrorNo, 0);
+    EXPECT_TRUE(MsgRequest.Text.isEmpty());
+    EXPECT_EQ(RcvFreq, 162.55e6);
+
+    LeaveEverythingChanged();
     ResetSharedState();
     EXPECT_EQ(LinkErrorNo, 0);
+    EXPECT_FALSE(MsgRequest.Text.isEmpty());
     EXPECT_EQ(RcvFreq, 162.55e6);
     editors::ResetSharedState();
 }

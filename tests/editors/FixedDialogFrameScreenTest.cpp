@@ -1,6 +1,7 @@
 // Fixed dialogs under a window manager: the title bar holds the caption and the close button,
 // none of the minimise and maximise buttons that a plain resizable dialog gets, and the window
 // manager allows neither minimising, maximising nor resizing.
+#include "editors/EditorState.h"
 #include "editors/memory/MemoryEditing.h"
 #include "editors/memory/frmMemPref.h"
 #include "editors/memory/frmMemPrefData.h"
@@ -154,16 +155,14 @@ void PrintTo(const FixedDialogCase& c, std::ostream* os) {
 class FixedDialogFrameOnScreen : public ::testing::TestWithParam<FixedDialogCase> {
 protected:
     static void SetUpTestSuite() {
+        editors::ResetSharedState();
         InitBandData();
-        WorkMemPages = {};
-        CurMemPageNo = 1;
         // The intelligent memory window then lists the panel's copy instead of asking the receiver.
         SetPanelMode(ModeIntelMemTune);
-        IntelMemCache = {};
-        MsgRequest = {};
         MsgRequest.Text = QStringLiteral("The list has changed.");
         MsgRequest.Icon = 48;
     }
+    static void TearDownTestSuite() { editors::ResetSharedState(); }
 };
 
 TEST_P(FixedDialogFrameOnScreen, TitleBarHoldsTheCloseButtonOnly) {

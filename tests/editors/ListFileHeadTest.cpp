@@ -5,6 +5,7 @@
 #include "tests/editors/SkipDialogs.h"
 #include "tests/support/NotAFile.h"
 
+#include "editors/EditorState.h"
 #include "editors/memory/MemFileCommands.h"
 #include "editors/memory/MemListFile.h"
 #include "editors/memory/MemoryEditing.h"
@@ -28,11 +29,12 @@ class ListFileHead : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
+        editors::ResetSharedState();
         AppPath = home.path() + QStringLiteral("/");
         InitBandData();
         WorkMemPages = DefaultBank();
-        WorkSkipList = SkipListData{};
     }
+    void TearDown() override { editors::ResetSharedState(); }
     QTemporaryDir home;
 };
 

@@ -17,15 +17,14 @@
 
 class MemoryBench : public PanelBench {
 protected:
+    void ResetLayers() override { editors::ResetSharedState(); } // the windows' working copies too
     void SetUp() override {
         PanelBench::SetUp();
-        editors::ResetSharedState(); // the working copies of the windows as well
         answers = std::make_unique<DialogAnswerer>();
     }
     void TearDown() override {
         answers.reset();
         PanelBench::TearDown();
-        editors::ResetSharedState();
     }
 
     void StartPanel(const std::function<void(LastStatData&)>& edit = {}) {

@@ -317,6 +317,63 @@ TEST_F(ReceiverTest, ProgramScanPutsTheIndicatorInFrontAndEndsAtTheBandEdge) {
     EXPECT_EQ(Session(*rx, "AJ10"), "BCF01440000M0");
 }
 
+// The blocked ranges include both their edges; in test mode the scan stops there too.
+TEST_F(ReceiverTest, ProgramScanPassesTheBlockedRangesUnlessInTestMode) {
+    struct Case {
+        double signal;
+        bool testMode;
+        bool pauses;
+    };
+    const Case cases[] = {
+        {823.975 * MHz, false, true}, {823.980 * MHz, false, false}, {823.980 * MHz, true, true},
+        {849.020 * MHz, false, false}, {849.020 * MHz, true, true}, {849.025 * MHz, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << F8(c.signal) << (c.testMode ? " in test mode" : ""));
+        rx = std::make_unique<Receiver>();
+        rx->Attach();
+        rx->SetDtr(true);
+        rx->SetTestMode(c.testMode);
+        PowerOn();
+        rx->SetSignal(c.signal, true);
+        // Four 5 kHz steps around the signal, upward from the band's lower edge.
+        const double lower = c.signal - 10'000;
+        const std::string band = "L" + F8(lower) + "U" + F8(c.signal + 10'000) + "M0S0D0F" + F8(lower);
+        ASSERT_EQ(Session(*rx, "AJ11" + band + "AS1"), "OK");
+        // Status lines after the band indicator: the pause on the signal, or the band's end.
+        const std::vector<std::string> lines = Collect(1500);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].substr(3), c.pauses ? "BPF" + F8(c.signal) + "M0" : "BE");
+    }
+}
+
+// A start frequency outside the band starts at the edge the scan moves away from.
+TEST_F(ReceiverTest, ProgramScanFromOutsideTheBandStartsAtTheEdgeItLeaves) {
+    struct Case {
+        const char* start;
+        const char* direction;
+        double signal;
+    };
+    const Case cases[] = {
+        {"01300000", "AS0", 144.09 * MHz}, // below the band, downward: from the upper edge
+        {"01500000", "AS0", 144.09 * MHz}, // above it
+        {"01300000", "AS1", 144.01 * MHz}, // upward: from the lower edge
+        {"01500000", "AS1", 144.01 * MHz},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " " << c.direction);
+        rx = std::make_unique<Receiver>();
+        rx->Attach();
+        rx->SetDtr(true);
+        PowerOn();
+        rx->SetSignal(c.signal, true);
+        ASSERT_EQ(Session(*rx, std::string("AJ11L01440000U01441000M0S1D0F") + c.start + c.direction), "OK");
+        const std::vector<std::string> lines = Collect(1000);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front().substr(3), "BPF" + F8(c.signal) + "M0"); // after the band indicator
+    }
+}
+
 TEST_F(ReceiverTest, ServiceScanGoesThroughEveryRangeOfTheService) {
     PowerOn();
     rx->services[3] = {{156.050 * MHz, 156.100 * MHz, 0, 3}, {161.600 * MHz, 0, 1, 3}};

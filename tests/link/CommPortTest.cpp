@@ -3,10 +3,10 @@
 #include "link/CommPort.h"
 
 #include "emulator/Install.h"
-#include "link/windows/frmDebug.h"
 #include "platform/clock/Clock.h"
 #include "platform/serial/SerialDevice.h"
 #include "support/PseudoTerminal.h"
+#include "tests/link/RecordingTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +149,13 @@ protected:
     emulator::Receiver& Rx() { return emulator::ReceiverOn(3); }
 };
 
+TEST_F(CommPortEmulatorTest, LineSettingsThePortRefusesAre1009) {
+    Rx().SetLineSettingsRefused(true);
+    EXPECT_EQ(SetCommParams("9600,e,8,2"), 1009);
+    Rx().SetLineSettingsRefused(false);
+    EXPECT_EQ(SetCommParams("9600,e,8,2"), 0);
+}
+
 TEST_F(CommPortEmulatorTest, OnlyTheTwoCodesOfEachLineAreAccepted) {
     I2 cts = 5;
     EXPECT_EQ(SetRTSLine(SETDTR), 1003);
@@ -231,8 +238,7 @@ void KeepWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
 TEST(CommPortOpenTest, AFailedOpenIsSaidOnceWithTheDeviceAndTheReason) {
     terminalLines.clear();
     const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
-    auto trace = std::make_unique<frmDebug>();
-    trace->show();
+    auto trace = std::make_unique<RecordingTrace>();
     PseudoTerminal pty;
     ASSERT_TRUE(pty.Ok());
 

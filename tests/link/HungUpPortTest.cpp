@@ -4,10 +4,10 @@
 #include "link/CommPort.h"
 #include "link/Globals.h"
 #include "link/Session.h"
-#include "link/windows/frmDebug.h"
 #include "platform/serial/SerialDevice.h"
 #include "platform/serial/TermiosDevice.h"
 #include "support/PseudoTerminal.h"
+#include "tests/link/RecordingTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -99,9 +99,10 @@ protected:
             return std::make_unique<PulledAdapter>(*pty, std::move(line), looks);
         });
         setenv("TARNVALE_COM1", "emulator", 1);
-        trace->show();
+        trace = std::make_unique<RecordingTrace>(); // after the reset, which switches tracing off
     }
     void TearDown() override {
+        trace.reset();
         CloseCommPort();
         unsetenv("TARNVALE_COM1");
         serial::SetEmulatorFactory(nullptr);
@@ -119,7 +120,7 @@ protected:
 
     std::unique_ptr<PseudoTerminal> pty;
     Looks looks;
-    std::unique_ptr<frmDebug> trace = std::make_unique<frmDebug>();
+    std::unique_ptr<RecordingTrace> trace;
 };
 
 // Every command (the greeting at start-up, a scan command, each line of a transfer) and every

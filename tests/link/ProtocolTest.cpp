@@ -1,7 +1,7 @@
 // Reply and status-line checks: every row of the command and mode tables, and odd bytes.
 #include "link/Globals.h"
 #include "link/Protocol.h"
-#include "link/windows/frmDebug.h"
+#include "tests/link/RecordingTrace.h"
 
 #include <gtest/gtest.h>
 
@@ -144,14 +144,14 @@ INSTANTIATE_TEST_SUITE_P(OddBytes, CheckRcvCmdTest, ::testing::Values(
 
 // The trace lines of a rejected reply.
 TEST(CheckRcvCmdTrace, RejectionIsTracedByCheckerAndDispatcher) {
-    auto window = std::make_unique<frmDebug>();
+    auto trace = std::make_unique<RecordingTrace>();
     SetPanelMode(ModeMemScanRun);
     EXPECT_FALSE(CheckRcvCmd("AJ00", "BCP1"));
-    EXPECT_TRUE(window->BoxText(2).startsWith(
+    EXPECT_TRUE(trace->BoxText(2).startsWith(
         "Abnormal Receive Command: Send Command=AJ00, Receive Command=BCP1\r\n"
         "CheckRcvCmd_AJ error : errorno = 3001\r\n"));
     EXPECT_FALSE(CheckRcvCmd("AH", "BX"));
-    EXPECT_TRUE(window->BoxText(0).startsWith("CheckRcvCmd_AH error: errno = 3000\r\nCheckRcvCmd_AH()\r\n"));
+    EXPECT_TRUE(trace->BoxText(0).startsWith("CheckRcvCmd_AH error: errno = 3000\r\nCheckRcvCmd_AH()\r\n"));
     SetPanelMode(ModeNoScanner);
 }
 

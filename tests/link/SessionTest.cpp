@@ -1,6 +1,7 @@
 // Command sessions and status collections against the emulated receiver: handshakes, pieces,
 // line assembly, time-outs, midnight, port failures, traces, the power wrap and the animation.
 #include "tests/link/RecordingPort.h"
+#include "tests/link/RecordingTrace.h"
 
 #include "link/Clocks.h"
 #include "link/Debug.h"
@@ -8,10 +9,8 @@
 #include "link/LinkErrors.h"
 #include "link/PanelHooks.h"
 #include "link/Session.h"
-#include "link/windows/frmDebug.h"
 #include "platform/clock/Clock.h"
 
-#include <QCheckBox>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -162,12 +161,12 @@ TEST_F(SessionTest, GreetingGetsOnlyAFifthOfASecondForCts) {
 
 TEST_F(SessionTest, CtsLimitIs02SecondsForGreetingAnd60ForOthers) {
     rx().SetNoCts(true);
-    auto window = std::make_unique<frmDebug>();
+    auto trace = std::make_unique<RecordingTrace>();
     std::uint32_t start = clk::TickCount();
     EXPECT_FALSE(DoSession("AC"));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
     EXPECT_NEAR(Since(start), 0.2, 0.02);
-    EXPECT_TRUE(window->BoxText(1).startsWith("CTS not Up\r\n"));
+    EXPECT_TRUE(trace->BoxText(1).startsWith("CTS not Up\r\n"));
     start = clk::TickCount();
     EXPECT_FALSE(DoSession("AF0"));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
@@ -199,7 +198,7 @@ TEST_F(SessionTest, EntryChecksFailBeforeAnyLineMoves) {
         int error;
     };
     const Row rows[] = {{"dsr off", ErrDsrOff}, {"cts stuck", ErrCtsAlreadyOn}, {"line errors", ErrLineErrors}};
-    auto window = std::make_unique<frmDebug>();
+    auto trace = std::make_unique<RecordingTrace>();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         rx().SetDsr(r.error != ErrDsrOff);
@@ -218,9 +217,9 @@ TEST_F(SessionTest, EntryChecksFailBeforeAnyLineMoves) {
         }
     }
     EXPECT_EQ(LinkErrorMask, platform::serial::ErrParity | platform::serial::ErrFrame);
-    EXPECT_TRUE(window->BoxText(1).contains("Error: DSR OFF\r\n"));
-    EXPECT_TRUE(window->BoxText(1).startsWith("Error: CTS Still ON\r\n"));
-    EXPECT_TRUE(window->BoxText(0).startsWith("GetScannerStatus() error: errno = 4000 errmask = 12\r\n"));
+    EXPECT_TRUE(trace->BoxText(1).contains("Error: DSR OFF\r\n"));
+    EXPECT_TRUE(trace->BoxText(1).startsWith("Error: CTS Still ON\r\n"));
+    EXPECT_TRUE(trace->BoxText(0).startsWith("GetScannerStatus() error: errno = 4000 errmask = 12\r\n"));
 
     // The mask is never cleared by a later good session.
     rx().SetDsr(true);
@@ -277,31 +276,31 @@ TEST_F(SessionTest, ReplyIsHandedOutOnlyAfterItsCheck) {
 }
 
 TEST_F(SessionTest, TraceLinesAndCountersOfSessions) {
-    auto window = std::make_unique<frmDebug>();
+    auto trace = std::make_unique<RecordingTrace>();
     rx().SetNextRawReply("OK\r");
     EXPECT_TRUE(DoSession("AF0"));
-    EXPECT_TRUE(window->BoxText(4).startsWith("1:AF0@\r\n"));
-    EXPECT_TRUE(window->BoxText(3).startsWith("1:OK@\r\n"));
-    EXPECT_TRUE(window->BoxText(5).startsWith(QString::number(SessionCounters.Reads) + ":OK\r\r\n"));
+    EXPECT_TRUE(trace->BoxText(4).startsWith("1:AF0@\r\n"));
+    EXPECT_TRUE(trace->BoxText(3).startsWith("1:OK@\r\n"));
+    EXPECT_TRUE(trace->BoxText(5).startsWith(QString::number(SessionCounters.Reads) + ":OK\r\r\n"));
     rx().SetNextRawReply("NO\r");
     EXPECT_FALSE(DoSession("AF1"));
-    EXPECT_TRUE(window->BoxText(0).startsWith("DoSession() error: errno = 0 errmask = 0\r\n"));
-    EXPECT_TRUE(window->BoxText(2).startsWith("Abnormal Receive Command: Send Command=AF1, Receive Command=NO\r\n"));
+    EXPECT_TRUE(trace->BoxText(0).startsWith("DoSession() error: errno = 0 errmask = 0\r\n"));
+    EXPECT_TRUE(trace->BoxText(2).startsWith("Abnormal Receive Command: Send Command=AF1, Receive Command=NO\r\n"));
     // A failed session starts the command and reply counts again.
     rx().SetNextRawReply("OK\r");
     EXPECT_TRUE(DoSession("AF1"));
-    EXPECT_TRUE(window->BoxText(4).startsWith("1:AF1@\r\n"));
+    EXPECT_TRUE(trace->BoxText(4).startsWith("1:AF1@\r\n"));
 }
 
 TEST_F(SessionTest, ErrorOnNextSessionFailsAPassedExchangeWithZero) {
-    auto window = std::make_unique<frmDebug>();
-    window->CchkErrorSession->setChecked(true);
+    auto trace = std::make_unique<RecordingTrace>();
+    trace->errorOnNextSession = true;
     QString reply;
     rx().SetNextRawReply("OK\r");
     EXPECT_FALSE(DoSession("AF0", reply));
     EXPECT_EQ(LinkErrorNo, 0);
     EXPECT_EQ(reply, "OK");
-    window->CchkErrorSession->setChecked(false);
+    trace->errorOnNextSession = false;
     rx().SetNextRawReply("OK\r");
     EXPECT_TRUE(DoSession("AF0"));
 }
@@ -346,14 +345,14 @@ TEST_F(SessionTest, StatusLineIsCollectedAndCheckedForTheMode) {
 }
 
 TEST_F(SessionTest, StatusTimesOutWhenCtsNeverRisesOrNeverFalls) {
-    auto window = std::make_unique<frmDebug>();
+    auto trace = std::make_unique<RecordingTrace>();
     rx().SetNoCts(true);
     QString text;
     EXPECT_FALSE(GetScannerStatus(text));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
-    EXPECT_TRUE(window->BoxText(1).startsWith("CTS not Up\r\n"));
+    EXPECT_TRUE(trace->BoxText(1).startsWith("CTS not Up\r\n"));
     EXPECT_EQ(port().events.back(), "DTR1");
-    EXPECT_TRUE(window->BoxText(0).startsWith("GetScannerStatus() error: errno = 2002 errmask = 0\r\n"));
+    EXPECT_TRUE(trace->BoxText(0).startsWith("GetScannerStatus() error: errno = 2002 errmask = 0\r\n"));
 
     rx().SetNoCts(false);
     port().HoldCtsAfterNextDtrRise();
@@ -361,7 +360,7 @@ TEST_F(SessionTest, StatusTimesOutWhenCtsNeverRisesOrNeverFalls) {
     EXPECT_FALSE(GetScannerStatus(text));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
     EXPECT_NEAR(Since(start), 60.0, 0.05);
-    EXPECT_TRUE(window->BoxText(1).startsWith("CTS still on\r\n"));
+    EXPECT_TRUE(trace->BoxText(1).startsWith("CTS still on\r\n"));
     EXPECT_EQ(port().events.back(), "DTR1");
 }
 

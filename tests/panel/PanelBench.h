@@ -12,6 +12,7 @@
 #include "link/windows/WindowServices.h"
 #include "panel/PanelState.h"
 #include "panel/laststat/LastStatFile.h"
+#include "panel/operations/PanelReset.h"
 #include "panel/operations/ScanOps.h"
 #include "panel/operations/ScanOpsInstall.h"
 #include "panel/operations/StartUp.h"
@@ -45,29 +46,27 @@ protected:
         }
     }
 
+    // The reset of every layer the test uses; benches of the windows above override it.
+    virtual void ResetLayers() { panel::ResetSharedState(); }
+
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
+        ResetLayers();
         setenv("TARNVALE_HOME", home.path().toLocal8Bit().constData(), 1);
         emulator::Install();
-        emulator::ResetReceivers();
         platform::clock::SetManual(true);
         // The bench runs without the control library: the buttons' notice is kept apart.
         SetSystemMessageSink([this](const QString& text, MessageIcon) {
             (text.startsWith(HotAreaNoticeLead) ? hotAreaNotices : messages).push_back(text);
         });
         InstanceCaption = QStringLiteral("Tarnvale test %1").arg(getpid());
-        panel::ResetSharedState();
         UsePorts({});
     }
 
     void TearDown() override {
         window.reset();
         CloseCommPort();
-        ScanOps() = ScanOpSet{};
-        SetSystemMessageSink({});
-        platform::clock::Reset();
-        emulator::ResetReceivers();
-        panel::ResetSharedState();
+        ResetLayers();
         for (int n = 1; n <= 4; ++n)
             unsetenv(("TARNVALE_COM" + std::to_string(n)).c_str());
         unsetenv("TARNVALE_HOME");

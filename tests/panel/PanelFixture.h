@@ -7,6 +7,7 @@
 #include "panel/PanelState.h"
 #include "panel/laststat/LastStatFile.h"
 #include "panel/operations/ModeRefresh.h"
+#include "panel/operations/PanelReset.h"
 #include "panel/rules/ColorPatterns.h"
 #include "panel/rules/EnableTable.h"
 #include "panel/window/frmMain.h"
@@ -23,8 +24,6 @@ protected:
         panel::ResetSharedState();
         AppPath = dir.path() + QStringLiteral("/");
         InitBandData();
-        InitEnableTable();
-        InitColorPatterns();
         InitLastStat(LastStat);
         f = std::make_unique<frmMain>();
     }

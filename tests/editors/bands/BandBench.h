@@ -18,9 +18,9 @@
 
 class BandBench : public PanelBench {
 protected:
+    void ResetLayers() override { editors::ResetSharedState(); } // the windows' working copies too
     void SetUp() override {
         PanelBench::SetUp();
-        editors::ResetSharedState(); // the working copies of the windows as well
         answerer = new QTimer;
         answerer->setInterval(0);
         QObject::connect(answerer, &QTimer::timeout, [this] {
@@ -45,7 +45,6 @@ protected:
     void TearDown() override {
         delete answerer;
         PanelBench::TearDown();
-        editors::ResetSharedState();
     }
 
     // Shows w modally, runs script once it is active, then closes it unless the script did.

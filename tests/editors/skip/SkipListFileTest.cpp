@@ -2,6 +2,7 @@
 // working list in a temporary program folder.
 #include "tests/editors/SkipDialogs.h"
 
+#include "editors/EditorState.h"
 #include "editors/skip/SkipListFile.h"
 #include "editors/skip/SkipWork.h"
 #include "link/Globals.h"
@@ -152,11 +153,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(home.isValid());
         AppPath = home.path() + QStringLiteral("/");
+        editors::ResetSharedState();
         ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Skip")));
         InitBandData();
-        WorkSkipList = SkipListData{};
-        WorkSkipFileName.clear();
     }
+    void TearDown() override { editors::ResetSharedState(); }
     QString Path(const QString& name) const { return SkipFolder() + name; }
     static void Write(const QString& path, const QByteArray& bytes) {
         QFile f(path);

@@ -3,6 +3,7 @@
 #include "tests/editors/SkipDialogs.h"
 #include "tests/panel/ScanBench.h"
 
+#include "editors/EditorState.h"
 #include "editors/Install.h"
 #include "editors/printing/PrinterDevice.h"
 #include "editors/printing/frmPrinting.h"
@@ -38,6 +39,7 @@ using Commands = std::vector<std::string>;
 
 class SkipPrefTest : public ScanBench {
 protected:
+    void ResetLayers() override { editors::ResetSharedState(); } // the windows' working copies too
     void SetUp() override {
         ScanBench::SetUp();
         answerer->stop(); // the dialogs are answered by script here

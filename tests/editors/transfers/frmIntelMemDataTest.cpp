@@ -2,6 +2,7 @@
 // activation, the panel's copy in intelligent-memory tune mode, a failed read, and the tab ring.
 #include "tests/panel/ScanBench.h"
 
+#include "editors/EditorState.h"
 #include "editors/printing/PrinterDevice.h"
 #include "editors/printing/frmPrinting.h"
 #include "editors/transfers/frmIntelMemData.h"
@@ -22,6 +23,7 @@ using Commands = std::vector<std::string>;
 
 class IntelMemWindowTest : public ScanBench {
 protected:
+    void ResetLayers() override { editors::ResetSharedState(); } // the windows' working copies too
     void TearDown() override {
         window.reset();
         ScanBench::TearDown();

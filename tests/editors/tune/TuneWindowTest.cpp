@@ -2,6 +2,7 @@
 // refusals that keep it open, the tune calls of OK and the tab it remembers.
 #include "tests/panel/ScanBench.h"
 
+#include "editors/EditorState.h"
 #include "editors/Install.h"
 #include "editors/tune/TuneLists.h"
 #include "editors/tune/frmTune.h"
@@ -50,6 +51,7 @@ TEST(TuneLists, LinesOfThePageChannelAndIntelligentLists) {
 
 class TuneWindowTest : public ScanBench {
 protected:
+    void ResetLayers() override { editors::ResetSharedState(); } // the windows' working copies too
     void SetUp() override {
         ScanBench::SetUp();
         InstallTuneAndReference();

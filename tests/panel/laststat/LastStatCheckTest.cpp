@@ -2,6 +2,7 @@
 // must pass do, the window is re-centred only when off the screen, and the scan-position defaults.
 #include "panel/PanelState.h"
 #include "panel/laststat/LastStatFile.h"
+#include "panel/operations/PanelReset.h"
 #include "panel/rules/ScanPosition.h"
 
 #include "link/Globals.h"
@@ -189,14 +190,14 @@ TEST_F(LastStatCheckTest, ScanPositionsFromTheSelections) {
     // A band with an edge in a blocked range loses its selection; one only spanning it stays.
     Record.Bands[1].Upper = 830'000'000;
     Record.Bands[2] = {1'000'000'000, 806'000'000, 2, 0, QStringLiteral("reversed")};
-    InitPrgScanPosition(Record);
+    InitPrgScanPosition(Record, TestMode);
     EXPECT_EQ(Record.BandSelected[1], 0);
     EXPECT_EQ(Record.ScanPos.PrgScanBand, 2);
     EXPECT_EQ(Record.ScanPos.PrgScanFreq, 806'000'000); // the smaller edge
     TestMode = true;
     Record.BandSelected = {};
     Record.BandSelected[1] = 1;
-    InitPrgScanPosition(Record);
+    InitPrgScanPosition(Record, TestMode);
     EXPECT_EQ(Record.ScanPos.PrgScanBand, 1);
 
     Record.ServiceSelected = {};

@@ -6,6 +6,7 @@
 #include "link/Tables.h"
 #include "link/windows/WindowServices.h"
 #include "panel/PanelState.h"
+#include "panel/operations/PanelReset.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDir>

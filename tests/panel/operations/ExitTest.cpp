@@ -128,11 +128,9 @@ TEST_F(ExitTest, PollHeldByTheTraceWindowEndsWhenThePollWasSwitchedOffMeanwhile)
         EXPECT_EQ(CurPanelMode, c.mode);
         EXPECT_FALSE(rx(1).Attached());
         delete trace;
-        window.reset();
-        CloseCommPort();
         messages.clear();
-        panel::ResetSharedState();
-        emulator::ResetReceivers();
+        PanelBench::TearDown(); // the next case on a fresh bench
+        PanelBench::SetUp();
     }
 }
 
@@ -189,11 +187,9 @@ TEST_F(ExitTest, EndingSignalOrSessionEndRunsTheExit) {
         EXPECT_EQ(stored.PriorityOn, 0);
         EXPECT_TRUE(messages.empty());
 
-        window.reset();
-        CloseCommPort();
+        PanelBench::TearDown(); // the next case on a fresh bench
         messages.clear();
-        panel::ResetSharedState();
-        emulator::ResetReceivers();
+        PanelBench::SetUp();
     }
 }
 

@@ -104,6 +104,16 @@ TEST_F(StartUpTest, ReceiverOnCom3OnlyIsFoundSilently) {
     EXPECT_NE(CurPanelMode, ModeNoScanner);
 }
 
+TEST_F(StartUpTest, APortThatRefusesTheLineSettingsIsLeftBeforeTheGreeting) {
+    UsePorts({1, 2});
+    rx(1).SetLineSettingsRefused(true);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(rx(1).Commands().empty()) << "COM1 was greeted on settings it did not take";
+    ASSERT_FALSE(rx(2).Commands().empty());
+    EXPECT_EQ(rx(2).Commands().front(), "AC");
+    EXPECT_NE(CurPanelMode, ModeNoScanner);
+}
+
 TEST_F(StartUpTest, TestModeIsKnownBeforeTheTunePositionIsChecked) {
     // Channel 2 of page 1 lies in a blocked range; channel 5 is the first receivable one.
     const auto record = [](LastStatData& r) {
@@ -190,11 +200,10 @@ TEST_F(StartUpTest, PanelButtonsThatCannotBeMadeAreToldOnceAndTheStartGoesOn) {
         EXPECT_TRUE(text.contains(command + QStringLiteral("-u ") + c.library)) << text.toStdString();
         EXPECT_TRUE(messages.empty());
         unsetenv("TARNVALE_COM_REGISTRY");
-        window.reset();
-        CloseCommPort();
+        // A fresh bench for the next case: a reset alone would undo the bench's own set-up.
+        TearDown();
         hotAreaNotices.clear();
-        panel::ResetSharedState();
-        emulator::ResetReceivers();
+        SetUp();
     }
 }
 

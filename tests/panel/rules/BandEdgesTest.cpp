@@ -2,7 +2,6 @@
 // the wrap at the ends of the range and the blocked ranges.
 #include "link/Globals.h"
 #include "link/Tables.h"
-#include "panel/PanelState.h"
 #include "panel/rules/BandEdges.h"
 
 #include <gtest/gtest.h>
@@ -13,10 +12,9 @@ class BandEdgesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitBandData();
-        InitBandEdgeTable();
-        panel::ResetSharedState();
+        ResetSharedState();
     }
-    void TearDown() override { panel::ResetSharedState(); }
+    void TearDown() override { ResetSharedState(); }
 };
 
 TEST_F(BandEdgesTest, EachRowEndsOneStepBeforeTheNextBand) {
@@ -67,9 +65,8 @@ TEST_F(BandEdgesTest, DirectTuneSteps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TestMode = c.testMode;
         DirectTuneData pos = c.from;
-        StepDirectTuneFreq(pos, c.down);
+        StepDirectTuneFreq(pos, c.down, c.testMode);
         EXPECT_DOUBLE_EQ(pos.Freq, c.to.Freq);
         EXPECT_EQ(pos.Mode, c.to.Mode);
         EXPECT_EQ(pos.Step, c.to.Step);

@@ -2,8 +2,6 @@
 // the circular search for a receivable memory channel.
 #include "link/Globals.h"
 #include "link/Tables.h"
-#include "panel/PanelState.h"
-#include "panel/laststat/LastStatFile.h"
 #include "panel/rules/ScanPosition.h"
 #include "panel/rules/ScanSelection.h"
 
@@ -16,9 +14,9 @@ protected:
     void SetUp() override {
         InitBandData();
         record = LastStatData{};
-        panel::ResetSharedState();
+        ResetSharedState();
     }
-    void TearDown() override { panel::ResetSharedState(); }
+    void TearDown() override { ResetSharedState(); }
     void Channel(int page, int ch, double hz) { record.Pages[page].Channels[ch].Freq = hz; }
     LastStatData record;
 };
@@ -110,7 +108,7 @@ TEST_F(ScanSelectionTest, ScanStartsTidyTheSelections) {
     record.Bands[1] = {800'000'000, 830'000'000, 2, 0, QString()};
     record.Bands[2] = {806'000'000, 1'000'000'000, 2, 0, QString()};
     record.BandSelected[1] = 1;
-    EXPECT_EQ(GetLastProgramNo(record), 2);
+    EXPECT_EQ(GetLastProgramNo(record, false), 2);
     EXPECT_EQ(record.BandSelected[1], 0);
     EXPECT_EQ(record.BandSelected[2], 1);
 

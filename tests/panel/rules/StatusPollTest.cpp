@@ -1,7 +1,6 @@
 // The status poll's decisions: indicator prefix, priority step and the handling of every row of
 // the table by panel mode.
 #include "link/Globals.h"
-#include "panel/PanelState.h"
 #include "panel/rules/StatusPollRules.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +16,12 @@ const QString FBad = QStringLiteral("F016255X0M0");
 class StatusPollTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        panel::ResetSharedState();
+        ResetSharedState();
         LastStat.SkipList[1] = {146'000'000, 0};
         page_.Channels[12].Freq = 155'000'000;
         page_.Channels[13].Freq = 146'000'000; // a skip frequency
     }
-    void TearDown() override { panel::ResetSharedState(); }
+    void TearDown() override { ResetSharedState(); }
     MemoryPage page_;
 };
 

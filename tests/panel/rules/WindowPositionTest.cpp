@@ -17,6 +17,7 @@ TEST(WindowPositionTest, KeptWhileAnyPixelShowsOnSomeScreen) {
     const QRect primary(0, 0, 1920, 1080);
     const QRect leftOfPrimary(-1280, 0, 1280, 1024);
     const QRect below(0, 1080, 1920, 1080);
+    const QRect rightOfPrimary(1920, 0, 1280, 1024);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case {
         const char* Name;
@@ -32,6 +33,10 @@ TEST(WindowPositionTest, KeptWhileAnyPixelShowsOnSomeScreen) {
         {"below the left screen, beside the primary's bottom", -605 * 15, 1024 * 15, {primary, leftOfPrimary}, false},
         {"on a screen below the primary is past the primary's height", 0, 1200 * 15, {primary, below}, false},
         {"bottom edge just inside the primary", 0, 1079 * 15, {primary}, true},
+        {"left edge at the primary's width, on the screen right of it", 1920 * 15, 300 * 15,
+         {primary, rightOfPrimary}, false},
+        {"left edge one pixel inside the primary", 1919 * 15, 300 * 15, {primary, rightOfPrimary}, true},
+        {"top edge at the primary's height, on the screen below it", 0, 1080 * 15, {primary, below}, false},
         {"far off", -1e9f, 0, {primary}, false},
         {"no screens", 0, 0, {}, false},
         {"not a number", nan, 0, {primary, leftOfPrimary}, false},

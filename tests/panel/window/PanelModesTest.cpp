@@ -70,7 +70,6 @@ const RowCase EnableRows[] = {
 };
 
 TEST(EnableTable, EveryRowAndMode) {
-    InitEnableTable();
     for (const RowCase& c : EnableRows) {
         const auto expected = ParseModes(c.modes);
         for (int mode = 1; mode <= 13; ++mode) {
@@ -81,15 +80,16 @@ TEST(EnableTable, EveryRowAndMode) {
 }
 
 TEST(EnableTable, SetModeEnabledRowStoresOneColumn) {
-    InitEnableTable();
+    EnableTableData table = InitEnableTable();
     EnableFlags flags{};
     flags[RowSkip] = true;
-    SetModeEnabledRow(flags, ModeMemScanRun);
-    EXPECT_TRUE(ModeEnableTable[RowSkip][ModeMemScanRun]);
-    EXPECT_FALSE(ModeEnableTable[RowScan][ModeMemScanRun]);
-    EXPECT_TRUE(ModeEnableTable[RowScan][ModeMemScanPause]); // other columns untouched
-    SetModeEnabledRow(flags, 14);                            // outside the table: ignored
-    InitEnableTable();
+    SetModeEnabledRow(table, flags, ModeMemScanRun);
+    EXPECT_TRUE(table[RowSkip][ModeMemScanRun]);
+    EXPECT_FALSE(table[RowScan][ModeMemScanRun]);
+    EXPECT_TRUE(table[RowScan][ModeMemScanPause]); // other columns untouched
+    const EnableTableData before = table;
+    SetModeEnabledRow(table, flags, 14); // outside the table: ignored
+    EXPECT_EQ(table, before);
 }
 
 struct OverrideCase {
@@ -99,7 +99,6 @@ struct OverrideCase {
 };
 
 TEST(EnableTable, PriorityAndNoDataOverrides) {
-    InitEnableTable();
     const OverrideCase cases[] = {
         // The priority display: Delay and Skip on, Scan and the scan kinds off, in every mode.
         {ModeDirectTune, true, false, true, true, false, false},

@@ -40,7 +40,6 @@ const std::uint32_t Expected[28][4] = {
 };
 
 TEST(ColorPatterns, TheTwentyEightColoursOfEachPattern) {
-    InitColorPatterns();
     for (int slot = 1; slot <= 28; ++slot)
         for (int p = 1; p <= 4; ++p) {
             SCOPED_TRACE(testing::Message() << "slot " << slot << " pattern " << p);
@@ -228,7 +227,6 @@ TEST_F(Patterns, MemoryTunePatternChangeRecoloursOnlyTheTunedRow) {
 }
 
 TEST(ListRows, RowLookPerPattern) {
-    InitColorPatterns();
     struct Case {
         int pattern;
         bool current, selected;

@@ -1,12 +1,13 @@
 // The scanning strip as it moves on the screen during a memory scan on the emulated receiver:
-// its frames come at the animation's pace, each stands whole on the screen, and a new frame
-// repaints the strip alone, not the panel under it.
+// its frames come at the animation's pace, each stands whole on the screen, a new frame repaints
+// the strip alone, not the panel under it, and a control laid over the strip stays over it.
 #include "tests/panel/PanelBench.h"
 
 #include "panel/window/frmPicture.h"
 #include "support/ScreenPixels.h"
 
 #include <QElapsedTimer>
+#include <QPalette>
 #include <QTest>
 
 #include <algorithm>
@@ -109,6 +110,44 @@ TEST_F(ScanAnimationScreenTest, FramesComeAtTheAnimationsPaceAndEachStandsWholeO
     EXPECT_EQ(notWhole, 0);
     // The panel under the strip is not painted again for it.
     EXPECT_LE(surfacePaints.paints, 2) << "over " << inWindow << " frames";
+}
+
+TEST_F(ScanAnimationScreenTest, AControlOverTheStripStaysOverItWhileTheStripMoves) {
+    screen::RequireXServer();
+    StartScanning();
+    QTRY_VERIFY_WITH_TIMEOUT(FrameOnScreen() != 0, 5000);
+    // A small opaque control laid over the strip's middle, as a label of the panel may be.
+    QWidget cover(window->Surface);
+    cover.setAutoFillBackground(true);
+    QPalette magenta = cover.palette();
+    magenta.setColor(QPalette::Window, QColor(255, 0, 255));
+    cover.setPalette(magenta);
+    const QRect strip = window->CpicScanning->geometry();
+    cover.setGeometry(strip.x() + 100, strip.y() + 8, 30, 16);
+    cover.show();
+    cover.raise();
+    const auto coverWhole = [&] {
+        return screen::CountNear(screen::PixelsOf(&cover), QColor(255, 0, 255)) == 30 * 16;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(coverWhole(), 5000);
+    // The strip goes on moving around it, and never over it.
+    const QRect left(window->CpicScanning->mapToGlobal(QPoint()), QSize(90, strip.height()));
+    const QImage first = screen::Pixels(left);
+    int changes = 0, coverLost = 0;
+    QImage last = first;
+    QElapsedTimer clock;
+    clock.start();
+    while (changes < 5 && clock.elapsed() < 5000) {
+        QTest::qWait(10);
+        coverLost += coverWhole() ? 0 : 1;
+        const QImage now = screen::Pixels(left);
+        if (now != last) {
+            ++changes;
+            last = now;
+        }
+    }
+    EXPECT_GE(changes, 5);
+    EXPECT_EQ(coverLost, 0);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "link/Parsers.h"
 #include "link/Protocol.h"
 #include "link/SessionClock.h"
+#include "platform/clock/Clock.h"
 
 #include <algorithm>
 
@@ -278,12 +279,31 @@ bool ReadIntelMemory(IntelMemData& data) {
     return TempPowerOff();
 }
 
+namespace {
+
+// The exact time of day of the last image. The 0.05 s between images is measured on it: on the
+// single-precision clock, whose steps are up to 7.8 ms, it would stretch to 54.7 ms, and two
+// images would no longer fit between two collections 0.1 s apart.
+double scanAnimExact = -1;
+
+double ExactSinceLastImage() {
+    double now = platform::clock::SecondsSinceMidnight();
+    if (now < scanAnimExact)
+        now += 86400;
+    return now - scanAnimExact;
+}
+
+bool ImageDue() { return ScanAnimTime < 0 || scanAnimExact < 0 || ExactSinceLastImage() > AnimStepSeconds; }
+
+} // namespace
+
 double ScanAnimationDueIn() {
     if (!IsScanMode(CurPanelMode) || NoData || SkipTuneOn || PriorityDisplay)
         return -1;
-    if (ScanAnimTime < 0)
+    if (ImageDue())
         return 0;
-    return std::max(SecondsUntilElapsed(ScanAnimTime, AnimStepSeconds, true), 0.0);
+    // Strictly more than the step: a microsecond past it.
+    return std::max(AnimStepSeconds + 1e-6 - ExactSinceLastImage(), 0.0);
 }
 
 void StepScanAnimation() {
@@ -293,9 +313,10 @@ void StepScanAnimation() {
         CallHook(Hooks().ShowScanningImage, static_cast<int>(LastStat.Pattern), ScanAnimStillImage, false);
         return;
     }
-    if (ScanAnimTime >= 0 && TimerElapsed(ScanAnimTime) <= AnimStepSeconds)
+    if (!ImageDue())
         return;
     ScanAnimFrame = ScanAnimFrame % ScanAnimFrameCount + 1;
     CallHook(Hooks().ShowScanningImage, static_cast<int>(LastStat.Pattern), ScanAnimFrame, true);
     ScanAnimTime = SecondsClock();
+    scanAnimExact = platform::clock::SecondsSinceMidnight();
 }

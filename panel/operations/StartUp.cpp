@@ -17,6 +17,7 @@
 #include "link/windows/WindowServices.h"
 #include "link/windows/frmOpening.h"
 #include "panel/laststat/LastStatFile.h"
+#include "panel/operations/ActivationCheck.h"
 #include "panel/operations/CommError.h"
 #include "panel/operations/ConnectionModes.h"
 #include "panel/operations/Menus.h"
@@ -152,8 +153,7 @@ void AttachMainWindow(frmMain& f) {
     const PanelTimerSet& t = PanelTimers();
     QObject::connect(t.CtmrChkScannerStatus, &QTimer::timeout, &f, CheckScannerStatusTick);
     QObject::connect(t.CtmrChkCommPort, &QTimer::timeout, &f, CheckCommPortTick);
-    QObject::connect(t.CtmrChkActive, &QTimer::timeout, &f, CheckActiveTick);
-    t.CtmrChkActive->start();
+    AttachActivationCheck(f);
     if (f.CmnuFileExit)
         QObject::connect(f.CmnuFileExit, &QAction::triggered, &f, &QWidget::close);
     // The session manager may end the program without closing the window.

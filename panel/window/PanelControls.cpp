@@ -122,6 +122,40 @@ void PanelImage::SetPicture(const QPixmap& picture) {
     if (!picture.isNull()) resize(picture.size());
 }
 
+PanelStrip::PanelStrip(QWidget* parent, const QString& name) : QWidget(parent) {
+    setObjectName(name);
+}
+
+void PanelStrip::SetOpaque() {
+    // Opaque only while the picture covers the strip; until then what lies under it shows.
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel());
+    if (!picture_.isNull() && picture_.size() != size())
+        resize(picture_.size());
+}
+
+void PanelStrip::SetPicture(const QPixmap& picture) {
+    if (picture.cacheKey() == picture_.cacheKey() && !picture.isNull())
+        return;
+    picture_ = picture;
+    SetOpaque();
+    update();
+}
+
+void PanelStrip::ShowNow(const QPixmap& picture) {
+    picture_ = picture;
+    SetOpaque();
+    // What the window system keeps of the strip catches up at its next paint of it.
+    if (!server_.Draw(*this, picture_))
+        repaint();
+}
+
+void PanelStrip::paintEvent(QPaintEvent*) {
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, picture_);
+}
+
 ThreeDButton::ThreeDButton(QWidget* parent, const QString& name, const QString& caption)
     : QPushButton(caption, parent) {
     setObjectName(name);

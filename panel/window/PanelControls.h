@@ -1,7 +1,9 @@
 // The small control kinds the front panel is built from: labels that size themselves to their
-// caption, images that size themselves to their picture, 3-D command buttons and the surface
-// that carries the background picture.
+// caption, images that size themselves to their picture, the moving strip, 3-D command buttons and
+// the surface that carries the background picture.
 #pragma once
+
+#include "platform/forms/ServerPictures.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -39,6 +41,30 @@ public:
 
 private:
     QPixmap picture_;
+};
+
+// A picture that changes many times a second (the scanning strip): drawn in one pass, opaque, so a
+// new picture repaints the strip alone and nothing that lies under it.
+class PanelStrip : public QWidget {
+public:
+    PanelStrip(QWidget* parent, const QString& name);
+    // Shows the picture at its own size at the next paint.
+    void SetPicture(const QPixmap& picture);
+    // Shows the picture on the screen at once, without waiting for the window system, for
+    // callers that hold the event loop up: on an X server the server copies it from its own
+    // copy of the picture; elsewhere the strip is painted and flushed.
+    void ShowNow(const QPixmap& picture);
+    qint64 PictureKey() const { return picture_.cacheKey(); }
+    const QPixmap& Picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void SetOpaque();
+
+    QPixmap picture_;
+    platform::forms::ServerPictures server_;
 };
 
 // A raised 3-D command button with a caption or a picture. Disabled, it is drawn flat; its caption

@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <limits>
+
 PanelTimerSet& PanelTimers() {
     static PanelTimerSet timers;
     return timers;
@@ -28,7 +30,9 @@ void CreatePanelTimers(QObject* mainWindow) {
     t.CtmrChkScannerStatus->setTimerType(Qt::PreciseTimer);
     t.CtmrChkCommPort = MakeTimer(mainWindow, 1000, "CtmrChkCommPort");
     t.CtmrButtonDown = MakeTimer(mainWindow, 10, "CtmrButtonDown");
-    t.CtmrChkActive = MakeTimer(mainWindow, 50, "CtmrChkActive");
+    // The activation check runs on the window's activation changes; its timer is only its switch
+    // and waits as long as a timer can (a look now and then does no harm).
+    t.CtmrChkActive = MakeTimer(mainWindow, std::numeric_limits<int>::max(), "CtmrChkActive");
     // Timers that die with their window must not stay reachable.
     QObject::connect(t.CtmrChkScannerStatus, &QObject::destroyed, [] {
         PanelTimers() = {};

@@ -8,7 +8,7 @@ struct PanelTimerSet {
     QTimer* CtmrChkScannerStatus = nullptr; // status poll: 1 ms when switched on, then as each tick sets
     QTimer* CtmrChkCommPort = nullptr;      // port search, 1000 ms
     QTimer* CtmrButtonDown = nullptr;       // button auto-repeat, 10 ms
-    QTimer* CtmrChkActive = nullptr;        // activation check, 50 ms
+    QTimer* CtmrChkActive = nullptr;        // activation check's switch; the check runs on activation changes
 };
 
 // The set of the running main window; all null before CreatePanelTimers.

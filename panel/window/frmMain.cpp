@@ -83,8 +83,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     Hooks().DisableQuarnArea = [this] { DisableQuarnArea(); };
     Hooks().EnableQuarnArea = [this] { EnableQuarnArea(); };
     Hooks().ShowScanningImage = [this](int pattern, int image, bool repaintNow) {
-        CpicScanning->SetPicture(picture_->CimlScanning(pattern, image));
-        if (repaintNow) CpicScanning->repaint();
+        if (repaintNow)
+            CpicScanning->ShowNow(picture_->CimlScanning(pattern, image));
+        else
+            CpicScanning->SetPicture(picture_->CimlScanning(pattern, image));
     };
 }
 
@@ -229,7 +231,8 @@ void frmMain::CreateTopRow() {
 void frmMain::CreateDisplay() {
     QWidget* s = Surface;
     CimgModeTitle = Image(s, "CimgModeTitle", 110, 67, 474, 21);
-    CpicScanning = Image(s, "CpicScanning", 120, 100, 230, 32);
+    CpicScanning = new PanelStrip(s, QStringLiteral("CpicScanning"));
+    CpicScanning->setGeometry(120, 100, 230, 32);
     CimgIndicaterFrame = Image(s, "CimgIndicaterFrame", 177, 224, 120, 12);
     CimgIndicater = Image(s, "CimgIndicater", 180, 225, 6, 10);
     CimgSkip = Image(s, "CimgSkip", 122, 347, 34, 12);

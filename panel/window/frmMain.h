@@ -37,7 +37,7 @@ public:
     // --- Display (client-area pixels) ---
     PanelSurface* Surface = nullptr; // the client area with the background picture
     PanelImage* CimgModeTitle = nullptr;
-    PanelImage* CpicScanning = nullptr;
+    PanelStrip* CpicScanning = nullptr;
     PanelLabel* ClblRcvFreq = nullptr;
     PanelLabel* ClblRcvMHz = nullptr;
     PanelLabel* ClblRcvMode = nullptr;

@@ -547,7 +547,7 @@ TEST_F(SessionTest, WaitsLookAtThePortOncePerEventNotInAFastLoop) {
     EXPECT_FALSE(DoSession("AF0"));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
     EXPECT_GE(images, 1000); // 60 s at one image per 0.05 s and a bit
-    EXPECT_LE(images, 1200);
+    EXPECT_LE(images, 1201); // the first at once, then never more than one per 0.05 s
     EXPECT_LE(port().reads, images + 8);
 }
 

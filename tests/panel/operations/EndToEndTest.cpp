@@ -3,14 +3,18 @@
 #include "tests/panel/PanelBench.h"
 
 #include "link/LinkErrors.h"
+#include "link/MainTimers.h"
 #include "panel/operations/CommError.h"
 #include "panel/operations/Power.h"
 #include "panel/window/PanelTimers.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -305,6 +309,65 @@ TEST_F(EndToEndTest, EachReturnToTheFrontRepaintsTheScanKindButtonsOnce) {
     QApplication::setActiveWindow(window.get());
     EXPECT_GE(tickAndPaint(), 1);
     EXPECT_EQ(tickAndPaint(), 0);
+}
+
+// Runs the event loop, asleep between events, until done holds or ms have passed.
+bool RunUntil(const std::function<bool()>& done, int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) {
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return done();
+}
+
+TEST_F(EndToEndTest, ActivationChangesRepaintTheScanKindButtonsWithoutATimerTick) {
+    ASSERT_TRUE(Start());
+    // The check's timer is only its switch: its ticks are not what runs the check.
+    QObject::disconnect(PanelTimers().CtmrChkActive, &QTimer::timeout, nullptr, nullptr);
+    PaintCounter counter;
+    window->CsscMemScan->installEventFilter(&counter);
+    QDialog other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool repainted;
+    };
+    const Step steps[] = {
+        {"the panel comes to the front", [&] { QApplication::setActiveWindow(window.get()); }, true},
+        {"another window comes to the front", [&] { QApplication::setActiveWindow(&other); }, false},
+        {"the panel returns to the front", [&] { QApplication::setActiveWindow(window.get()); }, true},
+        {"the check paused, another window in front", [&] {
+             SuspendMainTimers();
+             QApplication::setActiveWindow(&other);
+         }, false},
+        {"the panel back in front while paused", [&] { QApplication::setActiveWindow(window.get()); }, false},
+        {"resumed: it never saw the panel leave", [&] { ResumeMainTimers(); }, false},
+        {"paused again, another window in front", [&] {
+             SuspendMainTimers();
+             QApplication::setActiveWindow(&other);
+         }, false},
+        {"resumed with the other window still in front", [&] { ResumeMainTimers(); }, false},
+        {"the panel returns to the front", [&] { QApplication::setActiveWindow(window.get()); }, true},
+    };
+    const auto never = [] { return false; };
+    RunUntil(never, 50);
+    counter.paints = 0;
+    for (const Step& step : steps) {
+        step.act();
+        if (step.repainted) {
+            EXPECT_TRUE(RunUntil([&] { return counter.paints >= 1; }, 5000)) << step.what;
+        } else {
+            RunUntil(never, 50); // a repaint, had there been one, would have come by now
+            EXPECT_EQ(counter.paints, 0) << step.what;
+        }
+        RunUntil(never, 20);
+        counter.paints = 0;
+    }
 }
 
 } // namespace

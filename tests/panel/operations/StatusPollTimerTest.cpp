@@ -28,8 +28,13 @@ TEST(StatusPollDelayTest, TheFirstOfWhatIsDueRoundedUpToAWholeMillisecond) {
         int ms;
     };
     const Case cases[] = {
-        {0.1, -1, 100},    {0.0991, -1, 100}, {0.1, 0.03, 30}, {0.02, 0.03, 20}, {0, -1, 1},
+        {0.1, -1, 100},    {0.0991, -1, 100}, {0.1, 0.06, 60}, {0.02, 0.03, 20}, {0, -1, 1},
         {-0.5, 0.2, 1},    {0.0004, -1, 1},   {2.0, -1, 500},  {0.5, 0.0, 1},
+        // An image due shortly before the collection waits for it, one due earlier waits for the
+        // halfway point, and a collection due just before an image waits for that; an image due
+        // between the halfway point and 25 ms before the collection has its own tick.
+        {0.1, 0.08, 100},  {0.1, 0.0999, 100}, {0.1, 0.07, 70}, {0.1, 0.03, 50}, {0.1, 0, 50},
+        {0.1, 0.1015, 102}, {0.1, 0.103, 100}, {0.6, 0.59, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.untilCheck) + " " + std::to_string(c.untilAnimation));
@@ -100,6 +105,58 @@ TEST_F(StatusPollTimerTest, CollectionsStayATenthApartWhereTheClockMovesIn8msSte
         EXPECT_LE(ticks, 2);
         EXPECT_GE(clk::SecondsSinceMidnight() - last, 0.0995);
         EXPECT_LE(clk::SecondsSinceMidnight() - last, 0.1025);
+    }
+}
+
+// In a scan the animation's images ride on the collections: once in step, every tick either
+// collects or shows an image, two images a collection, one with it and one halfway, and neither
+// the images' 0.05 s nor the collections' 0.1 s is cut short.
+TEST_F(StatusPollTimerTest, ScanImagesAndCollectionsShareOneSchedule) {
+    int images = 0;
+    double lastImage = -1;
+    std::vector<double> imageGaps;
+    Hooks().ShowScanningImage = [&](int, int, bool moving) {
+        if (!moving)
+            return;
+        ++images;
+        const double now = clk::SecondsSinceMidnight();
+        if (lastImage >= 0)
+            imageGaps.push_back(now - lastImage);
+        lastImage = now;
+    };
+    SetPanelMode(ModeMemScanRun);
+    for (double start : {70000.0039, 70000.0, 30000.001}) { // where the clock's steps are 7.8 and 3.9 ms
+        SCOPED_TRACE(start);
+        clk::SetDayOffsetSeconds(start - clk::SecondsSinceMidnight());
+        ResetStatusPollClocks();
+        ScanAnimTime = -1;
+        // Out of step at first: an image 30 ms before the first collection.
+        StepScanAnimation();
+        clk::AdvanceMicroseconds(30000);
+        const auto tickAsTheTimerSays = [&] {
+            CheckScannerStatusTick();
+            clk::AdvanceMicroseconds(static_cast<std::uint64_t>(Poll()->interval()) * 1000);
+        };
+        for (int i = 0; i < 10; ++i) // a second to fall into step
+            tickAsTheTimerSays();
+        images = 0;
+        imageGaps.clear();
+        const std::size_t asks = Asks();
+        constexpr int Ticks = 40;
+        for (int i = 0; i < Ticks; ++i)
+            tickAsTheTimerSays();
+        const std::size_t collections = Asks() - asks;
+        EXPECT_EQ(collections, std::size_t{Ticks / 2});
+        EXPECT_EQ(images, Ticks);
+        for (double gap : imageGaps) {
+            EXPECT_GT(gap, 0.05);
+            EXPECT_LE(gap, 0.0535);
+        }
+        const auto& all = rx(1).StatusAsks();
+        for (std::size_t i = std::max<std::size_t>(asks, 1); i < all.size(); ++i) {
+            EXPECT_GE(all[i] - all[i - 1], 100u);
+            EXPECT_LE(all[i] - all[i - 1], 103u);
+        }
     }
 }
 

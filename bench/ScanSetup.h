@@ -1,0 +1,91 @@
+// What the panel benchmarks share: a stored record whose mode is a memory scan over one page, the
+// scan started on the emulator should the panel's start leave it idle, the CPU clock of the
+// process, and the spacing of the status collections the emulator saw.
+#pragma once
+
+#include "emulator/Receiver.h"
+#include "link/AppPath.h"
+#include "link/FreqRules.h"
+#include "link/Globals.h"
+#include "link/Session.h"
+#include "link/Tables.h"
+#include "panel/laststat/LastStatFile.h"
+#include "panel/window/PanelTimers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <vector>
+
+namespace bench {
+
+inline double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+inline double ChannelFreq(int ch) { return 146'000'000 + ch * 125'000.0; }
+
+// A record whose stored mode is the memory scan over one full page.
+inline bool WriteScanRecord() {
+    InitAppPath();
+    InitBandData();
+    LastStatData record;
+    InitLastStat(record);
+    for (int ch = 1; ch <= ChannelsPerPage; ++ch)
+        record.Pages[1].Channels[ch] = {ChannelFreq(ch), ModeNFM, 0, QString()};
+    record.PageSelected[1] = 1;
+    record.RestoreMode = ModeMemScanRun;
+    record.ScanKind = ModeMemScanRun;
+    record.ScanPos.MemScanPage = 1;
+    record.ScanPos.MemScanChannel = 1;
+    LastStat = record;
+    return SaveLastStat();
+}
+
+// Starts the receiver's memory scan should the panel's start have left it idle.
+inline void EnsureScanRunning(emulator::Receiver& rx) {
+    if (rx.scan != emulator::ScanKind::None)
+        return;
+    QString cmd = QStringLiteral("AJ01");
+    for (int ch = 1; ch <= ChannelsPerPage; ++ch)
+        cmd += QStringLiteral("F") + FormatFreq8(ChannelFreq(ch)) + QStringLiteral("M0D0");
+    cmd += QStringLiteral("P01AS1");
+    DoSession(cmd);
+    SetPanelMode(ModeMemScanRun);
+    SetTimerEnabled(PanelTimers().CtmrChkScannerStatus, true);
+}
+
+// Spacing of the status collections, leaving out gaps that held a command session (a scan
+// started anew, whose command alone takes longer than a collection's 0.1 s).
+struct Spacing {
+    std::size_t count = 0;
+    double minMs = 1e9, maxMs = 0, meanMs = 0;
+};
+
+inline Spacing CollectionSpacing(emulator::Receiver& rx, std::size_t firstAsk) {
+    std::vector<std::uint32_t> commands;
+    for (const auto& e : rx.Log())
+        if (e.kind == emulator::Exchange::Kind::Command)
+            commands.push_back(e.tick);
+    const auto& asks = rx.StatusAsks();
+    Spacing s;
+    double sum = 0;
+    for (std::size_t i = std::max<std::size_t>(firstAsk, 1); i < asks.size(); ++i) {
+        const bool command = std::any_of(commands.begin(), commands.end(), [&](std::uint32_t t) {
+            return t - asks[i - 1] <= asks[i] - asks[i - 1];
+        });
+        if (command)
+            continue;
+        const double ms = asks[i] - asks[i - 1];
+        s.minMs = std::min(s.minMs, ms);
+        s.maxMs = std::max(s.maxMs, ms);
+        sum += ms;
+        ++s.count;
+    }
+    s.meanMs = s.count ? sum / static_cast<double>(s.count) : 0;
+    return s;
+}
+
+} // namespace bench

@@ -1,0 +1,172 @@
+// Pictures kept on the X server and drawn into a widget's place by the server alone.
+#include "platform/forms/ServerPictures.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QWidget>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+#endif
+
+namespace platform::forms {
+
+#if QT_CONFIG(xcb)
+
+namespace {
+
+// More pictures than this are not kept: the oldest go (the strips of four patterns fit).
+constexpr std::size_t MostKept = 64;
+
+xcb_connection_t* Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A screen whose pixels are 0x00RRGGBB in 32 bits, least significant byte first: QImage's RGB32.
+bool PixelsMatchRgb32(xcb_connection_t* c, xcb_window_t window) {
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    if (setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+        return false;
+    bool thirtyTwo = false;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == 24)
+            thirtyTwo = f.data->bits_per_pixel == 32 && f.data->scanline_pad == 32;
+    if (!thirtyTwo)
+        return false;
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr), &std::free);
+    if (!geometry || geometry->depth != 24)
+        return false;
+    for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s)) {
+        if (s.data->root != geometry->root)
+            continue;
+        for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem; xcb_depth_next(&d)) {
+            if (d.data->depth != 24)
+                continue;
+            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+                if (v.data->visual_id == s.data->root_visual)
+                    return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xff0000 &&
+                           v.data->green_mask == 0xff00 && v.data->blue_mask == 0xff;
+        }
+    }
+    return false;
+}
+
+// Whether a shown control of the same window lies over the widget (its later siblings, and
+// theirs up the chain of parents, are drawn over it).
+bool Covered(const QWidget& widget) {
+    const QWidget* w = &widget;
+    const QRect area(widget.mapTo(widget.window(), QPoint()), widget.size());
+    while (w->parentWidget() && !w->isWindow()) {
+        const QWidget* parent = w->parentWidget();
+        const QObjectList& siblings = parent->children();
+        bool above = false;
+        for (const QObject* o : siblings) {
+            if (o == w) {
+                above = true;
+                continue;
+            }
+            const auto* s = qobject_cast<const QWidget*>(o);
+            if (above && s && !s->isWindow() && s->isVisible() &&
+                QRect(s->mapTo(widget.window(), QPoint()), s->size()).intersects(area))
+                return true;
+        }
+        w = parent;
+    }
+    return false;
+}
+
+} // namespace
+
+ServerPictures::~ServerPictures() { Release(); }
+
+void ServerPictures::Release() {
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    if (c && c == Connection()) {
+        for (const auto& [key, pixmap] : uploaded_)
+            xcb_free_pixmap(c, pixmap);
+        if (gc_)
+            xcb_free_gc(c, gc_);
+        xcb_flush(c);
+    }
+    uploaded_.clear();
+    gc_ = 0;
+    window_ = 0;
+    connection_ = nullptr;
+}
+
+bool ServerPictures::Ready(const QWidget& widget) {
+    if (unusable_)
+        return false;
+    xcb_connection_t* c = Connection();
+    const QWidget* top = widget.window();
+    const auto window = static_cast<xcb_window_t>(top->internalWinId());
+    if (!c || window == XCB_WINDOW_NONE || top->devicePixelRatioF() != 1.0) {
+        unusable_ = c == nullptr;
+        return false;
+    }
+    if (c == connection_ && window == window_)
+        return true;
+    Release();
+    if (!PixelsMatchRgb32(c, window)) {
+        unusable_ = true;
+        return false;
+    }
+    connection_ = c;
+    window_ = window;
+    gc_ = xcb_generate_id(c);
+    // No exposure events for the copies: nothing would read them, but each would wake the program.
+    const std::uint32_t noExposures = 0;
+    xcb_create_gc(c, gc_, window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    return true;
+}
+
+std::uint32_t ServerPictures::Upload(const QPixmap& picture) {
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    if (const auto found = uploaded_.find(picture.cacheKey()); found != uploaded_.end())
+        return found->second;
+    if (uploaded_.size() >= MostKept) {
+        xcb_free_pixmap(c, uploaded_.begin()->second);
+        uploaded_.erase(uploaded_.begin());
+    }
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    const xcb_pixmap_t pixmap = xcb_generate_id(c);
+    xcb_create_pixmap(c, 24, pixmap, window_, static_cast<std::uint16_t>(image.width()),
+                      static_cast<std::uint16_t>(image.height()));
+    // One row at a time keeps each request small whatever the picture's size.
+    for (int y = 0; y < image.height(); ++y)
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc_, static_cast<std::uint16_t>(image.width()), 1, 0,
+                      static_cast<std::int16_t>(y), 0, 24, static_cast<std::uint32_t>(image.bytesPerLine()),
+                      image.constScanLine(y));
+    uploaded_[picture.cacheKey()] = pixmap;
+    return pixmap;
+}
+
+bool ServerPictures::Draw(const QWidget& widget, const QPixmap& picture) {
+    if (picture.isNull() || picture.hasAlphaChannel() || picture.size() != widget.size() ||
+        !widget.isVisible() || !Ready(widget) || Covered(widget))
+        return false;
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    const xcb_pixmap_t pixmap = Upload(picture);
+    const QPoint at = widget.mapTo(widget.window(), QPoint());
+    xcb_copy_area(c, pixmap, window_, gc_, 0, 0, static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()),
+                  static_cast<std::uint16_t>(picture.width()), static_cast<std::uint16_t>(picture.height()));
+    xcb_flush(c);
+    return true;
+}
+
+#else
+
+ServerPictures::~ServerPictures() = default;
+void ServerPictures::Release() {}
+bool ServerPictures::Ready(const QWidget&) { return false; }
+std::uint32_t ServerPictures::Upload(const QPixmap&) { return 0; }
+bool ServerPictures::Draw(const QWidget&, const QPixmap&) { return false; }
+
+#endif
+
+} // namespace platform::forms

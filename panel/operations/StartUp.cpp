@@ -49,7 +49,6 @@ namespace {
 constexpr I2 PortCount = 4;
 
 I2 portCounter = 0;
-bool activated = false;
 bool unloaded = true; // until AttachMainWindow: a window never started has nothing to store
 bool loading = false;  // inside FormLoad, where an end asked for waits until the start is done
 bool endAsked = false;
@@ -167,7 +166,6 @@ void AttachMainWindow(frmMain& f) {
         Hooks().CommError2 = nullptr;
     });
     portCounter = 0;
-    activated = false;
     unloaded = false;
     loading = false;
     endAsked = false;
@@ -300,23 +298,6 @@ void CheckScannerStatusTick() {
     InStatusPoll = true;
     CheckScannerStatus();
     InStatusPoll = false;
-}
-
-void CheckActiveTick() {
-    frmMain* f = MainForm();
-    if (!f)
-        return;
-    if (QApplication::activeWindow() != f) {
-        activated = false;
-        return;
-    }
-    if (activated)
-        return;
-    for (QWidget* picture : {static_cast<QWidget*>(f->CsscMemScan), static_cast<QWidget*>(f->CsscPrgScan),
-                             static_cast<QWidget*>(f->CsscServScan), static_cast<QWidget*>(f->CsscIntelScan)})
-        if (picture)
-            picture->update();
-    activated = true;
 }
 
 I2 PortSearchCounter() { return portCounter; }

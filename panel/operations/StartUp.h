@@ -37,7 +37,6 @@ bool Connect(I2 port);
 // Timer handlers.
 void CheckCommPortTick();      // CtmrChkCommPort: the port search
 void CheckScannerStatusTick(); // CtmrChkScannerStatus: one status poll
-void CheckActiveTick();        // activation check: repaint the scan-kind pictures on each return to the front
 
 // The port search's counter (1 to 4 once it has run; 0 before).
 I2 PortSearchCounter();

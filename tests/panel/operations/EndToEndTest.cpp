@@ -4,6 +4,7 @@
 
 #include "link/LinkErrors.h"
 #include "link/MainTimers.h"
+#include "panel/operations/ActivationCheck.h"
 #include "panel/operations/CommError.h"
 #include "panel/operations/Power.h"
 #include "panel/window/PanelTimers.h"

@@ -6,7 +6,7 @@
 class QWidget;
 
 // How long a window waits to be exposed before its job runs anyway (on a hidden desktop, say).
-inline constexpr int OnScreenWaitLimitMs = 2000;
+inline constexpr int OnScreenWaitLimitMs = 5000; // a loaded desktop can take seconds to map it
 
 // Whether the window system has mapped and exposed the window, so that its paint reaches the screen.
 bool IsOnScreen(const QWidget* window);

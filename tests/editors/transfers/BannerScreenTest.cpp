@@ -37,7 +37,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr auto ReadLimit = std::chrono::seconds(5);
+constexpr auto ReadLimit = std::chrono::seconds(15);
 constexpr auto HoldLimit = std::chrono::seconds(20);
 
 // The root window's pixels on a connection of its own, usable from any one thread.

@@ -5,11 +5,8 @@ add_library(tarnvale_flags INTERFACE)
 target_compile_features(tarnvale_flags INTERFACE cxx_std_20)
 target_compile_options(tarnvale_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
                        -Wconversion -Wold-style-cast -Wno-missing-field-initializers)
-# Every conversion between bytes and text says its encoding. Test programs (those with the target
-# property TARNVALE_TEST) may compare with plain literals.
-set(tarnvale_plain_text "$<NOT:$<BOOL:$<TARGET_PROPERTY:TARNVALE_TEST>>>")
-target_compile_definitions(tarnvale_flags INTERFACE $<${tarnvale_plain_text}:QT_NO_CAST_FROM_ASCII>
-                           $<${tarnvale_plain_text}:QT_NO_CAST_TO_ASCII>)
+# Every conversion between bytes and text says its encoding.
+target_compile_definitions(tarnvale_flags INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
 if(TARNVALE_WERROR)
   target_compile_options(tarnvale_flags INTERFACE -Werror)
 endif()

@@ -203,7 +203,7 @@ TEST_F(QuarnAreaControlTest, SaveWritesTheStreamByteForByte) {
     EXPECT_EQ(saved->clsid, CLSID_QuarnArea);
     EXPECT_EQ(saved->stream.toHex(), BuildStream(f).toHex());
     // A long text takes the 0xFF form of its count and reads back whole.
-    const QString longHint(300, QChar('h'));
+    const QString longHint(300, QChar(u'h'));
     ASSERT_EQ(c->Put(DISPID_HINTTEXT, longHint), S_OK);
     HostedControl* copy = Make(ReadStoredForm(c->SaveStoredForm())->stream, {0, 0});
     ASSERT_TRUE(copy);
@@ -304,7 +304,7 @@ TEST_F(QuarnAreaControlTest, FileNameSteps) {
     HostedControl* c = Make(BuildStream(ScanFields()));
     ASSERT_TRUE(c);
     auto write = [&](const char* name, const QByteArray& bytes) {
-        const QString path = registry_.Folder() + '/' + QString::fromLatin1(name);
+        const QString path = registry_.Folder() + u'/' + QString::fromLatin1(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -595,7 +595,7 @@ TEST_F(QuarnAreaControlTest, PropertyFrameShowsApplyErrorsAndStaysOpen) {
             });
             frame->findChild<QPushButton*>(QStringLiteral("205"))->click();
             EXPECT_EQ(mode, QFileDialog::AnyFile);
-            EXPECT_TRUE(filters.contains(QStringLiteral("All Files (*)"))) << filters.join(';').toStdString();
+            EXPECT_TRUE(filters.contains(QStringLiteral("All Files (*)"))) << filters.join(u';').toStdString();
         },
         [&] { EXPECT_EQ(c->Object()->ShowProperties(&host_), S_OK); });
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace platform::com;
 using namespace quarn;
 using namespace quarn::test;
@@ -57,10 +59,10 @@ TEST(QuarnResourcesTest, OnlyTheFourEntryPointsAreExported) {
     ASSERT_TRUE(nm.waitForFinished(30000));
     ASSERT_EQ(nm.exitCode(), 0);
     QStringList names;
-    for (const QString& line : QString::fromLatin1(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
-        names << line.section(' ', -1);
+    for (const QString& line : QString::fromLatin1(nm.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts))
+        names << line.section(u' ', -1);
     names.sort();
-    EXPECT_EQ(names, (QStringList{"DllCanUnloadNow", "DllGetClassObject", "DllRegisterServer", "DllUnregisterServer"}));
+    EXPECT_EQ(names, (QStringList{u"DllCanUnloadNow"_s, u"DllGetClassObject"_s, u"DllRegisterServer"_s, u"DllUnregisterServer"_s}));
 }
 
 } // namespace

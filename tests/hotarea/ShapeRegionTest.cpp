@@ -75,7 +75,7 @@ TEST(ShapeRegionTest, ScaledDesignDoublesEveryCoordinate) {
 }
 
 TEST(ShapeRegionTest, ItemsCombineInTableOrder) {
-    const char* square = "I;Polygon,4,(0,0),(20,0),(20,20),(0,20)";
+    const QString square = QStringLiteral("I;Polygon,4,(0,0),(20,0),(20,20),(0,20)");
     const QString withHole = QStringLiteral("20,20/2/%1/H;Ellipse,(10,5),(15,10),(10,15),(5,10)/").arg(square);
     ShapeData s;
     ASSERT_TRUE(ParseShapeString(s, withHole));
@@ -103,7 +103,7 @@ TEST(ShapeRegionTest, ItemsCombineInTableOrder) {
 // A later filled ellipse joins: where it overlaps what is there the region stays, the rest is
 // added, and it fills back a hole cut by an earlier hollow item.
 TEST(ShapeRegionTest, LaterFilledEllipseAddsItsArea) {
-    const char* square = "I;Polygon,4,(0,0),(20,0),(20,20),(0,20)/";
+    const QString square = QStringLiteral("I;Polygon,4,(0,0),(20,0),(20,20),(0,20)/");
     struct Case {
         const char* name;
         QString text;

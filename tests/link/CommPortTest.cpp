@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(pty.Ok());
         setenv("TARNVALE_COM1", pty.Path().c_str(), 1);
         ASSERT_EQ(OpenCommPort(1), 0);
-        ASSERT_EQ(SetCommParams("9600,e,8,2"), 0);
+        ASSERT_EQ(SetCommParams(QStringLiteral("9600,e,8,2")), 0);
     }
     void TearDown() override {
         CloseCommPort();
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(CommPortPtyTest, ReadWithNothingWaitingGivesTheEmptyText) {
-    QString text = "stale";
+    QString text = QStringLiteral("stale");
     EXPECT_EQ(ReadCommPort(text), 0);
     EXPECT_TRUE(text.isEmpty());
 }
@@ -58,7 +58,7 @@ TEST_F(CommPortPtyTest, MoreThan1024BytesComeBackOver1024ByteReads) {
     ASSERT_EQ(ReadCommPort(text), 0);
     EXPECT_EQ(text.size(), 1024);
     ASSERT_EQ(ReadCommPort(text), 0);
-    EXPECT_EQ(text, "B\r");
+    EXPECT_EQ(text, QStringLiteral("B\r"));
     ASSERT_EQ(ReadCommPort(text), 0);
     EXPECT_TRUE(text.isEmpty());
 }
@@ -97,9 +97,9 @@ TEST_F(CommPortPtyTest, ErrorStateReadsAsNoneWithoutDriverCounters) {
 }
 
 TEST_F(CommPortPtyTest, SettingsTextThatIsNoLineStateIs1008) {
-    EXPECT_EQ(SetCommParams("9600,e,8"), 1008);
-    EXPECT_EQ(SetCommParams("9600;e;8;2"), 1008);
-    EXPECT_EQ(SetCommParams("9600,n,8,1"), 0);
+    EXPECT_EQ(SetCommParams(QStringLiteral("9600,e,8")), 1008);
+    EXPECT_EQ(SetCommParams(QStringLiteral("9600;e;8;2")), 1008);
+    EXPECT_EQ(SetCommParams(QStringLiteral("9600,n,8,1")), 0);
 }
 
 TEST_F(CommPortPtyTest, CloseReleasesThePortAndEveryLaterCallFails) {
@@ -109,12 +109,12 @@ TEST_F(CommPortPtyTest, CloseReleasesThePortAndEveryLaterCallFails) {
     std::uint32_t n = 0;
     I2 flag = 0;
     EXPECT_EQ(ReadCommPort(text), 1005);
-    EXPECT_EQ(WriteCommPort("AC\r"), 1004);
+    EXPECT_EQ(WriteCommPort(QStringLiteral("AC\r")), 1004);
     EXPECT_EQ(GetCommErrors(n), 1000);
     EXPECT_EQ(GetInQueueCount(n), 1000);
     EXPECT_EQ(GetDSR(flag), 1001);
     EXPECT_EQ(SetRTSLine(SETRTS), 1003);
-    EXPECT_EQ(SetCommParams("9600,e,8,2"), 1007);
+    EXPECT_EQ(SetCommParams(QStringLiteral("9600,e,8,2")), 1007);
     // Opened again: the port is free.
     EXPECT_EQ(OpenCommPort(1), 0);
 }
@@ -138,7 +138,7 @@ protected:
         emulator::Install();
         setenv("TARNVALE_COM3", "emulator", 1);
         ASSERT_EQ(OpenCommPort(3), 0);
-        ASSERT_EQ(SetCommParams("9600,e,8,2"), 0);
+        ASSERT_EQ(SetCommParams(QStringLiteral("9600,e,8,2")), 0);
     }
     void TearDown() override {
         CloseCommPort();
@@ -151,9 +151,9 @@ protected:
 
 TEST_F(CommPortEmulatorTest, LineSettingsThePortRefusesAre1009) {
     Rx().SetLineSettingsRefused(true);
-    EXPECT_EQ(SetCommParams("9600,e,8,2"), 1009);
+    EXPECT_EQ(SetCommParams(QStringLiteral("9600,e,8,2")), 1009);
     Rx().SetLineSettingsRefused(false);
-    EXPECT_EQ(SetCommParams("9600,e,8,2"), 0);
+    EXPECT_EQ(SetCommParams(QStringLiteral("9600,e,8,2")), 0);
 }
 
 TEST_F(CommPortEmulatorTest, OnlyTheTwoCodesOfEachLineAreAccepted) {
@@ -205,14 +205,14 @@ TEST_F(CommPortEmulatorTest, LineErrorsAreReadOnceAndTheQueueCountDropsThem) {
 TEST_F(CommPortEmulatorTest, ASessionByHandCrossesThePort) {
     ASSERT_EQ(SetDTRLine(SETDTR), 0);
     ASSERT_EQ(SetRTSLine(SETRTS), 0);
-    ASSERT_EQ(WriteCommPort("AC\r"), 0);
+    ASSERT_EQ(WriteCommPort(QStringLiteral("AC\r")), 0);
     ASSERT_EQ(SetRTSLine(CLRRTS), 0);
     std::uint32_t count = 0;
     ASSERT_EQ(GetInQueueCount(count), 0);
     EXPECT_EQ(count, 4u);
     QString text;
     ASSERT_EQ(ReadCommPort(text), 0);
-    EXPECT_EQ(text, "BT0\r");
+    EXPECT_EQ(text, QStringLiteral("BT0\r"));
 }
 
 TEST_F(CommPortEmulatorTest, ClosingDropsBothLinesAndFreesThePortForTheNextOpen) {

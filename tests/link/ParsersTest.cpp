@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString Bytes(const char* data, int size) { return QString::fromLatin1(data, size); }
@@ -20,20 +22,20 @@ struct DigitsCase {
 
 TEST(ParseFreqDigits, Table) {
     const DigitsCase cases[] = {
-        {"00000000", true, 0},
-        {"00250000", true, 25e6},
-        {"00249999", false, Sentinel},
-        {"13000000", true, 1300e6},
-        {"13000001", false, Sentinel},
-        {"01625500", true, 162.55e6},
-        {"0162550", false, Sentinel},
-        {"016255000", false, Sentinel},
-        {"", false, Sentinel},
-        {"0162550A", false, Sentinel},
-        {" 1625500", false, Sentinel},
-        {"+1625500", false, Sentinel},
-        {"1.625E+6", false, Sentinel},
-        {"0000000 ", false, Sentinel},
+        {u"00000000"_s, true, 0},
+        {u"00250000"_s, true, 25e6},
+        {u"00249999"_s, false, Sentinel},
+        {u"13000000"_s, true, 1300e6},
+        {u"13000001"_s, false, Sentinel},
+        {u"01625500"_s, true, 162.55e6},
+        {u"0162550"_s, false, Sentinel},
+        {u"016255000"_s, false, Sentinel},
+        {u""_s, false, Sentinel},
+        {u"0162550A"_s, false, Sentinel},
+        {u" 1625500"_s, false, Sentinel},
+        {u"+1625500"_s, false, Sentinel},
+        {u"1.625E+6"_s, false, Sentinel},
+        {u"0000000 "_s, false, Sentinel},
         {Bytes("0162550\0", 8), false, Sentinel},
         {Bytes("\xb2" "1625500", 8), false, Sentinel}, // superscript two is no digit
     };
@@ -57,21 +59,21 @@ struct ItemCase {
 
 TEST(ParseFreqItem, TableWithPartialOutputs) {
     const ItemCase cases[] = {
-        {"F01625500M0", true, false, true, 162.55e6, 0, -1},
-        {"F01625500M0", true, true, false, 162.55e6, 0, -1}, // no "D": freq and mode already written
-        {"F01625500M2D1", true, true, true, 162.55e6, 2, 1},
-        {"F01625500M1D2", true, true, false, 162.55e6, 1, -1},
-        {"F01625500M3", true, false, false, 162.55e6, -1, -1},
-        {"F01625500X0", true, false, false, 162.55e6, -1, -1},
-        {"F01625500", false, false, true, 162.55e6, -1, -1},
-        {"F01625500M0junk", true, false, true, 162.55e6, 0, -1}, // the rest is not examined
-        {"G01625500M0", true, false, false, Sentinel, -1, -1},
-        {"F0162550M0", true, false, false, Sentinel, -1, -1},
-        {"F00000000M0", true, false, true, 0, 0, -1},
-        {"", true, true, false, Sentinel, -1, -1},
-        {"F", true, true, false, Sentinel, -1, -1},
+        {u"F01625500M0"_s, true, false, true, 162.55e6, 0, -1},
+        {u"F01625500M0"_s, true, true, false, 162.55e6, 0, -1}, // no "D": freq and mode already written
+        {u"F01625500M2D1"_s, true, true, true, 162.55e6, 2, 1},
+        {u"F01625500M1D2"_s, true, true, false, 162.55e6, 1, -1},
+        {u"F01625500M3"_s, true, false, false, 162.55e6, -1, -1},
+        {u"F01625500X0"_s, true, false, false, 162.55e6, -1, -1},
+        {u"F01625500"_s, false, false, true, 162.55e6, -1, -1},
+        {u"F01625500M0junk"_s, true, false, true, 162.55e6, 0, -1}, // the rest is not examined
+        {u"G01625500M0"_s, true, false, false, Sentinel, -1, -1},
+        {u"F0162550M0"_s, true, false, false, Sentinel, -1, -1},
+        {u"F00000000M0"_s, true, false, true, 0, 0, -1},
+        {u""_s, true, true, false, Sentinel, -1, -1},
+        {u"F"_s, true, true, false, Sentinel, -1, -1},
         {Bytes("F01625500M\0", 11), true, false, false, 162.55e6, -1, -1},
-        {"F01625500M0d1", true, true, false, 162.55e6, 0, -1},
+        {u"F01625500M0d1"_s, true, true, false, 162.55e6, 0, -1},
     };
     for (const ItemCase& c : cases) {
         SCOPED_TRACE(c.item.toStdString());
@@ -91,12 +93,12 @@ TEST(ParseRangeItem, AnyFirstLetterAndWholeOrNothing) {
         bool ok;
     };
     const Row rows[] = {
-        {"L01625500U01700000M1", true},   {"?01625500U01700000M1", true},
+        {u"L01625500U01700000M1"_s, true},   {u"?01625500U01700000M1"_s, true},
         {Bytes("\0" "01625500U01700000M1", 20), true},
-        {"L01625500U01700000M3", false},  {"L01625500U01700000MA", false},
-        {"L01625500X01700000M1", false},  {"L01625500U01700000N1", false},
-        {"L01625500U0170000", false},     {"L00100000U01700000M1", false},
-        {"", false},
+        {u"L01625500U01700000M3"_s, false},  {u"L01625500U01700000MA"_s, false},
+        {u"L01625500X01700000M1"_s, false},  {u"L01625500U01700000N1"_s, false},
+        {u"L01625500U0170000"_s, false},     {u"L00100000U01700000M1"_s, false},
+        {u""_s, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.item.toStdString());
@@ -113,7 +115,7 @@ TEST(ParseRangeItem, AnyFirstLetterAndWholeOrNothing) {
 QString IntelReply() {
     QString reply = QStringLiteral("BW40");
     for (int i = 1; i <= 10; ++i)
-        reply += Item(QString::number(1000000 + i * 1000).rightJustified(8, '0').toLatin1().constData(), i % 3);
+        reply += Item(QString::number(1000000 + i * 1000).rightJustified(8, u'0').toLatin1().constData(), i % 3);
     return reply;
 }
 
@@ -132,7 +134,7 @@ TEST(ParseIntelMemReply, TenItemsFromCharacterFive) {
 
 TEST(ParseIntelMemReply, BadItemLeavesEarlierEntriesWritten) {
     QString reply = IntelReply();
-    reply[4 + 11 * 6] = 'X'; // item 7's "F"
+    reply[4 + 11 * 6] = u'X'; // item 7's "F"
     IntelMemData data;
     EXPECT_FALSE(ParseIntelMemReply(reply, data));
     EXPECT_EQ(data.Freq[6], 1006000 * 100.0);
@@ -148,7 +150,7 @@ TEST(ParseSkipPageReply, BlockDigitAndTenItems) {
     EXPECT_EQ(entries[1].Freq, 162.55e6);
     EXPECT_EQ(entries[10].Freq, 0);
     QString badDigit = good;
-    badDigit[3] = 'x';
+    badDigit[3] = u'x';
     SkipBlock untouched{};
     EXPECT_FALSE(ParseSkipPageReply(badDigit, untouched));
     EXPECT_EQ(untouched[1].Freq, 0);
@@ -158,17 +160,17 @@ TEST(ParseSkipPageReply, BlockDigitAndTenItems) {
 QString MemReply(const QString& lastDelay) {
     QString reply = QStringLiteral("BW03");
     for (int i = 1; i <= 29; ++i)
-        reply += Item("01625500", 1) + "D1";
+        reply += Item("01625500", 1) + u"D1"_s;
     return reply + Item("04460000", 2) + lastDelay;
 }
 
 TEST(ParseMemPageReply, ThirtyChannelsTitlesUntouched) {
     MemoryPage page;
-    page.Title = "Mine";
-    page.Channels[5].Title = "Five";
-    ASSERT_TRUE(ParseMemPageReply(MemReply("D0"), page));
-    EXPECT_EQ(page.Title, "Mine");
-    EXPECT_EQ(page.Channels[5].Title, "Five");
+    page.Title = u"Mine"_s;
+    page.Channels[5].Title = u"Five"_s;
+    ASSERT_TRUE(ParseMemPageReply(MemReply(u"D0"_s), page));
+    EXPECT_EQ(page.Title, u"Mine"_s);
+    EXPECT_EQ(page.Channels[5].Title, u"Five"_s);
     EXPECT_EQ(page.Channels[1].Delay, 1);
     EXPECT_EQ(page.Channels[30].Freq, 446e6);
     EXPECT_EQ(page.Channels[30].Mode, 2);
@@ -177,12 +179,12 @@ TEST(ParseMemPageReply, ThirtyChannelsTitlesUntouched) {
 
 TEST(ParseMemPageReply, BadLastDelayAfterTwentyNineWritten) {
     MemoryPage page;
-    EXPECT_FALSE(ParseMemPageReply(MemReply("D2"), page));
+    EXPECT_FALSE(ParseMemPageReply(MemReply(u"D2"_s), page));
     EXPECT_EQ(page.Channels[29].Freq, 162.55e6);
     EXPECT_EQ(page.Channels[30].Delay, 0);
     MemoryPage other;
-    QString badPage = MemReply("D0");
-    badPage[3] = '-';
+    QString badPage = MemReply(u"D0"_s);
+    badPage[3] = u'-';
     EXPECT_FALSE(ParseMemPageReply(badPage, other));
     EXPECT_EQ(other.Channels[1].Freq, 0);
 }
@@ -195,24 +197,24 @@ TEST(ParseServiceReply, Table) {
     };
     const ServiceScanEntry none{Sentinel, Sentinel, -1, -1};
     const Row rows[] = {
-        {"BW30L01625500M0S3", true, {162.55e6, 0, 0, 3}},
-        {"BW38L01625500M2SB", true, {162.55e6, 0, 2, 11}},
-        {"BW38L01625500M2Sa", false, none},
-        {"BW38L01625500M2SC", false, none},
-        {"BW39L01625500M0S3", false, none}, // service digit 0 to 8
-        {"BW3xL01625500M0S3", false, none},
-        {"BW30X01625500M0S3", false, none},
-        {"BW30L01625500M3S3", false, none},
-        {"BW30L01625500M0T3", false, none},
-        {"BW30L01625500M0S", false, none},
-        {"BW34L01080000U01360000M2SA", true, {108e6, 136e6, 2, 10}},
-        {"BW34Q01080000U01360000M2S0", true, {108e6, 136e6, 2, 0}}, // range letter not examined
-        {"BW34L01080000U01360000M2X0", false, none},
-        {"BW34L01080000U01360000M3S0", false, none},
-        {"BW34L01080000U0136000", false, none},
-        {"BW34L01080000X01360000M2S0", false, none},
-        {"BF", false, none},
-        {"", false, none},
+        {u"BW30L01625500M0S3"_s, true, {162.55e6, 0, 0, 3}},
+        {u"BW38L01625500M2SB"_s, true, {162.55e6, 0, 2, 11}},
+        {u"BW38L01625500M2Sa"_s, false, none},
+        {u"BW38L01625500M2SC"_s, false, none},
+        {u"BW39L01625500M0S3"_s, false, none}, // service digit 0 to 8
+        {u"BW3xL01625500M0S3"_s, false, none},
+        {u"BW30X01625500M0S3"_s, false, none},
+        {u"BW30L01625500M3S3"_s, false, none},
+        {u"BW30L01625500M0T3"_s, false, none},
+        {u"BW30L01625500M0S"_s, false, none},
+        {u"BW34L01080000U01360000M2SA"_s, true, {108e6, 136e6, 2, 10}},
+        {u"BW34Q01080000U01360000M2S0"_s, true, {108e6, 136e6, 2, 0}}, // range letter not examined
+        {u"BW34L01080000U01360000M2X0"_s, false, none},
+        {u"BW34L01080000U01360000M3S0"_s, false, none},
+        {u"BW34L01080000U0136000"_s, false, none},
+        {u"BW34L01080000X01360000M2S0"_s, false, none},
+        {u"BF"_s, false, none},
+        {u""_s, false, none},
         {Bytes("BW30L01625500M0S\0", 17), false, none},
     };
     for (const Row& r : rows) {
@@ -234,19 +236,19 @@ TEST(ReadStopPosition, ByPanelMode) {
         double position; // Sentinel: left as it was
     };
     const Row rows[] = {
-        {ModeMemScanRun, "BCP05", 0, 5},
-        {ModeMemScanPause, "BCP30", 0, 30},
-        {ModeMemScanPause, "BCP00", ErrNumberRange, Sentinel},
-        {ModeMemScanPause, "BCP31", ErrNumberRange, Sentinel},
-        {ModeMemScanRun, "BCP", ErrNumberRange, Sentinel},
-        {ModeMemScanRun, "BCP+5", ErrNumberRange, Sentinel},
+        {ModeMemScanRun, u"BCP05"_s, 0, 5},
+        {ModeMemScanPause, u"BCP30"_s, 0, 30},
+        {ModeMemScanPause, u"BCP00"_s, ErrNumberRange, Sentinel},
+        {ModeMemScanPause, u"BCP31"_s, ErrNumberRange, Sentinel},
+        {ModeMemScanRun, u"BCP"_s, ErrNumberRange, Sentinel},
+        {ModeMemScanRun, u"BCP+5"_s, ErrNumberRange, Sentinel},
         {ModeMemScanRun, Bytes("BCP\0" "5", 5), ErrNumberRange, Sentinel},
-        {ModeDirectTune, "BCF00000000M0", 0, 0},
-        {ModeDirectTune, "BCF01625500M1", 0, 162.55e6},
-        {ModePowerOff, "BCF01625500M1", 0, 162.55e6},
-        {ModePrgScanRun, "BCF01625500M9", ErrFreqItem, Sentinel},
-        {ModePrgScanRun, "BCF0162550", ErrFreqItem, Sentinel},
-        {ModeMemoryTune, "BCP05", ErrFreqItem, Sentinel},
+        {ModeDirectTune, u"BCF00000000M0"_s, 0, 0},
+        {ModeDirectTune, u"BCF01625500M1"_s, 0, 162.55e6},
+        {ModePowerOff, u"BCF01625500M1"_s, 0, 162.55e6},
+        {ModePrgScanRun, u"BCF01625500M9"_s, ErrFreqItem, Sentinel},
+        {ModePrgScanRun, u"BCF0162550"_s, ErrFreqItem, Sentinel},
+        {ModeMemoryTune, u"BCP05"_s, ErrFreqItem, Sentinel},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.reply.toStdString() + " mode " + std::to_string(r.mode));
@@ -269,10 +271,10 @@ TEST(ParseStopPosition, ByCurrentModeIntoLinkErrorNo) {
         int error; // LinkErrorNo afterwards; 77 stands for untouched
     };
     const Row rows[] = {
-        {ModeMemScanRun, "BCP05", true, 5, 77},
-        {ModeMemScanRun, "BCF01625500M1", false, Sentinel, ErrNumberRange},
-        {ModeDirectTune, "BCF01625500M1", true, 162.55e6, 77},
-        {ModeDirectTune, "BCP05", false, Sentinel, ErrFreqItem},
+        {ModeMemScanRun, u"BCP05"_s, true, 5, 77},
+        {ModeMemScanRun, u"BCF01625500M1"_s, false, Sentinel, ErrNumberRange},
+        {ModeDirectTune, u"BCF01625500M1"_s, true, 162.55e6, 77},
+        {ModeDirectTune, u"BCP05"_s, false, Sentinel, ErrFreqItem},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.reply.toStdString() + " mode " + std::to_string(r.mode));

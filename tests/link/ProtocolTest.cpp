@@ -7,6 +7,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Stands for "whatever the session left": a check without an error number must not touch it.
@@ -58,100 +60,100 @@ const int U = 0;
 
 // Plain "OK" commands and the greeting.
 INSTANTIATE_TEST_SUITE_P(Plain, CheckRcvCmdTest, ::testing::Values(
-    Case{"AA0", "OK", 11, true, U}, Case{"AD1", "OK", 5, true, U}, Case{"AE1P05", "OK", 4, true, U},
-    Case{"AF0", "OK", 11, true, U}, Case{"AI0", "OK", 11, true, U}, Case{"AK1F01625500", "OK", 3, true, U},
-    Case{"AO0", "OK", 11, true, U}, Case{"AS1", "OK", 3, true, U}, Case{"ATF01625500M0I1", "OK", 11, true, U},
-    Case{"AW11" + Items(10), "OK", 2, true, U},
+    Case{u"AA0"_s, u"OK"_s, 11, true, U}, Case{u"AD1"_s, u"OK"_s, 5, true, U}, Case{u"AE1P05"_s, u"OK"_s, 4, true, U},
+    Case{u"AF0"_s, u"OK"_s, 11, true, U}, Case{u"AI0"_s, u"OK"_s, 11, true, U}, Case{u"AK1F01625500"_s, u"OK"_s, 3, true, U},
+    Case{u"AO0"_s, u"OK"_s, 11, true, U}, Case{u"AS1"_s, u"OK"_s, 3, true, U}, Case{u"ATF01625500M0I1"_s, u"OK"_s, 11, true, U},
+    Case{u"AW11"_s + Items(10), u"OK"_s, 2, true, U},
     // Only exactly "OK": nothing set, the session's number stays.
-    Case{"AF0", "", 11, false, U}, Case{"AF0", "ok", 11, false, U}, Case{"AF0", "OK ", 11, false, U},
-    Case{"AF0", "OK\n", 11, false, U}, Case{"AF0", "BT0", 11, false, U}, Case{"AF0", Bytes("OK\0", 3), 11, false, U},
-    Case{"AF0", Bytes("O\xcb", 2), 11, false, U}, Case{"AW0", "BCP05", 11, false, U},
-    Case{"AC", "BT0", 1, true, U}, Case{"AC", "BT1", 1, true, U}, Case{"AC", "BT2", 1, false, U},
-    Case{"AC", "BT", 1, false, U}, Case{"AC", "BT10", 1, false, U}, Case{"AC", "OK", 1, false, U},
+    Case{u"AF0"_s, u""_s, 11, false, U}, Case{u"AF0"_s, u"ok"_s, 11, false, U}, Case{u"AF0"_s, u"OK "_s, 11, false, U},
+    Case{u"AF0"_s, u"OK\n"_s, 11, false, U}, Case{u"AF0"_s, u"BT0"_s, 11, false, U}, Case{u"AF0"_s, Bytes("OK\0", 3), 11, false, U},
+    Case{u"AF0"_s, Bytes("O\xcb", 2), 11, false, U}, Case{u"AW0"_s, u"BCP05"_s, 11, false, U},
+    Case{u"AC"_s, u"BT0"_s, 1, true, U}, Case{u"AC"_s, u"BT1"_s, 1, true, U}, Case{u"AC"_s, u"BT2"_s, 1, false, U},
+    Case{u"AC"_s, u"BT"_s, 1, false, U}, Case{u"AC"_s, u"BT10"_s, 1, false, U}, Case{u"AC"_s, u"OK"_s, 1, false, U},
     // Commands the program never sends, and no command at all.
-    Case{"AX1", "OK", 11, false, U}, Case{"", "OK", 11, false, U}, Case{"A", "OK", 11, false, U},
-    Case{"aa0", "OK", 11, false, U}));
+    Case{u"AX1"_s, u"OK"_s, 11, false, U}, Case{u""_s, u"OK"_s, 11, false, U}, Case{u"A"_s, u"OK"_s, 11, false, U},
+    Case{u"aa0"_s, u"OK"_s, 11, false, U}));
 
 // The "AJ" table by characters 3 and 4.
 INSTANTIATE_TEST_SUITE_P(AJ, CheckRcvCmdTest, ::testing::Values(
-    Case{"AJ00", "BCP05", 3, true, U}, Case{"AJ00", "OK", 3, false, 3000}, Case{"AJ00", "BCP1", 3, false, 3001},
-    Case{"AJ00", "BCP123", 3, false, 3001}, Case{"AJ00", "BCF05", 3, false, 3000},
-    Case{"AJ01" + Items(30), "OK", 2, true, U}, Case{"AJ01", "BCP05", 2, false, 3000},
-    Case{"AJ10", Freq13("BCF"), 5, true, U}, Case{"AJ10", "BCF123", 5, false, 3001},
-    Case{"AJ10", Freq13("BPF"), 5, false, 3000},
-    Case{"AJ11L", "OK", 2, true, U}, Case{"AJ11L", "OK1", 2, false, 3000},
-    Case{"AJ20", Freq13("BCF"), 7, true, U}, Case{"AJ20", Freq13("BCF") + "0", 7, false, 3001},
-    Case{"AJ21N0D0AS1", Fill("BSL", 22), 2, true, U}, Case{"AJ21N0D0AS1", Fill("BSL", 21), 2, false, 3001},
-    Case{"AJ21N0D0AS1", Fill("BCF", 22), 2, false, 3000},
-    Case{"AJ30", Freq13("BCF") + "BW40" + Items(10), 9, true, U},
-    Case{"AJ30", Freq13("BCF") + "BW41" + Items(10), 9, false, 3000},
-    Case{"AJ30", Freq13("BCF") + "BW40" + Items(10).left(109), 9, false, 3001},
-    Case{"AJ30", Freq13("BPF") + "BW40" + Items(10), 9, false, 3000},
-    Case{"AJ31D0AS1", "BW40" + Items(10), 2, true, U}, Case{"AJ31D0AS1", "BW40X" + Items(10).mid(1), 2, false, 3000},
-    Case{"AJ31D0AS1", "BW40" + Items(10).left(109), 2, false, 3001},
-    Case{"AJ40", "OK", 2, false, 3000}, Case{"AJ", "OK", 2, false, 3000}, Case{"AJ0", "OK", 2, false, 3000}));
+    Case{u"AJ00"_s, u"BCP05"_s, 3, true, U}, Case{u"AJ00"_s, u"OK"_s, 3, false, 3000}, Case{u"AJ00"_s, u"BCP1"_s, 3, false, 3001},
+    Case{u"AJ00"_s, u"BCP123"_s, 3, false, 3001}, Case{u"AJ00"_s, u"BCF05"_s, 3, false, 3000},
+    Case{u"AJ01"_s + Items(30), u"OK"_s, 2, true, U}, Case{u"AJ01"_s, u"BCP05"_s, 2, false, 3000},
+    Case{u"AJ10"_s, Freq13("BCF"), 5, true, U}, Case{u"AJ10"_s, u"BCF123"_s, 5, false, 3001},
+    Case{u"AJ10"_s, Freq13("BPF"), 5, false, 3000},
+    Case{u"AJ11L"_s, u"OK"_s, 2, true, U}, Case{u"AJ11L"_s, u"OK1"_s, 2, false, 3000},
+    Case{u"AJ20"_s, Freq13("BCF"), 7, true, U}, Case{u"AJ20"_s, Freq13("BCF") + u"0"_s, 7, false, 3001},
+    Case{u"AJ21N0D0AS1"_s, Fill(u"BSL"_s, 22), 2, true, U}, Case{u"AJ21N0D0AS1"_s, Fill(u"BSL"_s, 21), 2, false, 3001},
+    Case{u"AJ21N0D0AS1"_s, Fill(u"BCF"_s, 22), 2, false, 3000},
+    Case{u"AJ30"_s, Freq13("BCF") + u"BW40"_s + Items(10), 9, true, U},
+    Case{u"AJ30"_s, Freq13("BCF") + u"BW41"_s + Items(10), 9, false, 3000},
+    Case{u"AJ30"_s, Freq13("BCF") + u"BW40"_s + Items(10).left(109), 9, false, 3001},
+    Case{u"AJ30"_s, Freq13("BPF") + u"BW40"_s + Items(10), 9, false, 3000},
+    Case{u"AJ31D0AS1"_s, u"BW40"_s + Items(10), 2, true, U}, Case{u"AJ31D0AS1"_s, u"BW40X"_s + Items(10).mid(1), 2, false, 3000},
+    Case{u"AJ31D0AS1"_s, u"BW40"_s + Items(10).left(109), 2, false, 3001},
+    Case{u"AJ40"_s, u"OK"_s, 2, false, 3000}, Case{u"AJ"_s, u"OK"_s, 2, false, 3000}, Case{u"AJ0"_s, u"OK"_s, 2, false, 3000}));
 
 // "AP1", and "AP0" whose stop report depends on the panel mode.
 INSTANTIATE_TEST_SUITE_P(AP, CheckRcvCmdTest, ::testing::Values(
-    Case{"AP1", "OK", 2, true, U}, Case{"AP1", "BCP05", 2, false, 3000},
-    Case{"AP0", "BCP05", 3, true, U}, Case{"AP0", "BCP05", 4, true, U}, Case{"AP0", Freq13("BCF"), 3, false, 3000},
-    Case{"AP0", "BCP5", 4, false, 3001}, Case{"AP0", Freq13("BCF"), 11, true, U},
-    Case{"AP0", Freq13("BCF"), 5, true, U}, Case{"AP0", "BCP05", 11, false, 3000},
-    Case{"AP0", "BCF12", 12, false, 3001}, Case{"AP0", "OK", 1, false, 3000},
-    Case{"AP2", "anything", 3, true, U}, Case{"AP", "", 3, true, U}));
+    Case{u"AP1"_s, u"OK"_s, 2, true, U}, Case{u"AP1"_s, u"BCP05"_s, 2, false, 3000},
+    Case{u"AP0"_s, u"BCP05"_s, 3, true, U}, Case{u"AP0"_s, u"BCP05"_s, 4, true, U}, Case{u"AP0"_s, Freq13("BCF"), 3, false, 3000},
+    Case{u"AP0"_s, u"BCP5"_s, 4, false, 3001}, Case{u"AP0"_s, Freq13("BCF"), 11, true, U},
+    Case{u"AP0"_s, Freq13("BCF"), 5, true, U}, Case{u"AP0"_s, u"BCP05"_s, 11, false, 3000},
+    Case{u"AP0"_s, u"BCF12"_s, 12, false, 3001}, Case{u"AP0"_s, u"OK"_s, 1, false, 3000},
+    Case{u"AP2"_s, u"anything"_s, 3, true, U}, Case{u"AP"_s, u""_s, 3, true, U}));
 
 // The "AR" table by character 3, with the echo of characters 3 and 4.
 INSTANTIATE_TEST_SUITE_P(AR, CheckRcvCmdTest, ::testing::Values(
-    Case{"AR03", Fill("BW03", 394), 2, true, U}, Case{"AR03", Fill("BW04", 394), 2, false, 3000},
-    Case{"AR03", Fill("BW03", 393), 2, false, 3001}, Case{"AR03", "OK", 2, false, 3000},
-    Case{"AR15", "BW15" + Items(10), 2, true, U}, Case{"AR15", "BW16" + Items(10), 2, false, 3000},
-    Case{"AR15", "BW15" + Items(10) + "0", 2, false, 3001},
-    Case{"AR30005", "BF", 2, true, U}, Case{"AR84005", "BF", 2, true, U},
-    Case{"AR30005", "BW30L01625500M0S3", 2, true, U},
-    Case{"AR30005", "BW30L01625500U01625600M0S3", 2, true, U},
-    Case{"AR30005", "BW30L01625500U016256", 2, false, 3001}, // char 14 "U" wants 26
-    Case{"AR30005", "BW30L01625500M0S31", 2, false, 3001},
-    Case{"AR30005", "BW31L01625500M0S3", 2, false, 3000}, Case{"AR30005", "BFX", 2, false, 3000},
-    Case{"AR40", "BW40" + Items(10), 2, true, U}, Case{"AR40", "BW41" + Items(10), 2, false, 3000},
-    Case{"AR40", "BW40" + Items(9), 2, false, 3001},
-    Case{"AR5", "anything", 2, true, U}, Case{"AR", "", 2, true, U}));
+    Case{u"AR03"_s, Fill(u"BW03"_s, 394), 2, true, U}, Case{u"AR03"_s, Fill(u"BW04"_s, 394), 2, false, 3000},
+    Case{u"AR03"_s, Fill(u"BW03"_s, 393), 2, false, 3001}, Case{u"AR03"_s, u"OK"_s, 2, false, 3000},
+    Case{u"AR15"_s, u"BW15"_s + Items(10), 2, true, U}, Case{u"AR15"_s, u"BW16"_s + Items(10), 2, false, 3000},
+    Case{u"AR15"_s, u"BW15"_s + Items(10) + u"0"_s, 2, false, 3001},
+    Case{u"AR30005"_s, u"BF"_s, 2, true, U}, Case{u"AR84005"_s, u"BF"_s, 2, true, U},
+    Case{u"AR30005"_s, u"BW30L01625500M0S3"_s, 2, true, U},
+    Case{u"AR30005"_s, u"BW30L01625500U01625600M0S3"_s, 2, true, U},
+    Case{u"AR30005"_s, u"BW30L01625500U016256"_s, 2, false, 3001}, // char 14 "U" wants 26
+    Case{u"AR30005"_s, u"BW30L01625500M0S31"_s, 2, false, 3001},
+    Case{u"AR30005"_s, u"BW31L01625500M0S3"_s, 2, false, 3000}, Case{u"AR30005"_s, u"BFX"_s, 2, false, 3000},
+    Case{u"AR40"_s, u"BW40"_s + Items(10), 2, true, U}, Case{u"AR40"_s, u"BW41"_s + Items(10), 2, false, 3000},
+    Case{u"AR40"_s, u"BW40"_s + Items(9), 2, false, 3001},
+    Case{u"AR5"_s, u"anything"_s, 2, true, U}, Case{u"AR"_s, u""_s, 2, true, U}));
 
 // Status lines by panel mode ("AH" names the status-line check; it is never sent).
 INSTANTIATE_TEST_SUITE_P(AH, CheckRcvCmdTest, ::testing::Values(
-    Case{"AH", "BR", 3, true, U}, Case{"AH", "BO", 3, true, U}, Case{"AH", "BE", 4, true, U},
-    Case{"AH", "BPP05", 3, true, U}, Case{"AH", "BPP5", 3, false, 3001}, Case{"AH", Freq13("BPF"), 3, false, 3000},
-    Case{"AH", "BX", 4, false, 3000}, Case{"AH", "", 3, false, 3000},
-    Case{"AH", "BR", 5, true, U}, Case{"AH", "BI3BR", 6, true, U}, Case{"AH", "BI3BE", 7, true, U},
-    Case{"AH", "BI0BO", 8, true, U}, Case{"AH", "BI3" + Freq13("BPF"), 5, true, U},
-    Case{"AH", Freq13("BPF"), 8, true, U}, Case{"AH", "BI3" + Freq13("BPF") + "0", 5, false, 3001},
-    Case{"AH", "BI", 7, false, 3000}, Case{"AH", "BI3", 7, false, 3000}, Case{"AH", "BPP05", 5, false, 3000},
-    Case{"AH", "BR", 9, true, U}, Case{"AH", "BO", 10, true, U}, Case{"AH", Freq13("BPF"), 9, true, U},
-    Case{"AH", "BE", 9, false, 3000}, Case{"AH", "BE", 10, false, 3000},
-    Case{"AH", "BI3" + Freq13("BPF"), 9, false, 3000},
-    Case{"AH", "BO", 12, true, U}, Case{"AH", Freq13("BCF"), 11, true, U}, Case{"AH", "BR", 12, false, 3000},
-    Case{"AH", "BCF0162", 13, false, 3001},
-    Case{"AH", "anything", 1, true, U}, Case{"AH", "anything", 2, true, U},
+    Case{u"AH"_s, u"BR"_s, 3, true, U}, Case{u"AH"_s, u"BO"_s, 3, true, U}, Case{u"AH"_s, u"BE"_s, 4, true, U},
+    Case{u"AH"_s, u"BPP05"_s, 3, true, U}, Case{u"AH"_s, u"BPP5"_s, 3, false, 3001}, Case{u"AH"_s, Freq13("BPF"), 3, false, 3000},
+    Case{u"AH"_s, u"BX"_s, 4, false, 3000}, Case{u"AH"_s, u""_s, 3, false, 3000},
+    Case{u"AH"_s, u"BR"_s, 5, true, U}, Case{u"AH"_s, u"BI3BR"_s, 6, true, U}, Case{u"AH"_s, u"BI3BE"_s, 7, true, U},
+    Case{u"AH"_s, u"BI0BO"_s, 8, true, U}, Case{u"AH"_s, u"BI3"_s + Freq13("BPF"), 5, true, U},
+    Case{u"AH"_s, Freq13("BPF"), 8, true, U}, Case{u"AH"_s, u"BI3"_s + Freq13("BPF") + u"0"_s, 5, false, 3001},
+    Case{u"AH"_s, u"BI"_s, 7, false, 3000}, Case{u"AH"_s, u"BI3"_s, 7, false, 3000}, Case{u"AH"_s, u"BPP05"_s, 5, false, 3000},
+    Case{u"AH"_s, u"BR"_s, 9, true, U}, Case{u"AH"_s, u"BO"_s, 10, true, U}, Case{u"AH"_s, Freq13("BPF"), 9, true, U},
+    Case{u"AH"_s, u"BE"_s, 9, false, 3000}, Case{u"AH"_s, u"BE"_s, 10, false, 3000},
+    Case{u"AH"_s, u"BI3"_s + Freq13("BPF"), 9, false, 3000},
+    Case{u"AH"_s, u"BO"_s, 12, true, U}, Case{u"AH"_s, Freq13("BCF"), 11, true, U}, Case{u"AH"_s, u"BR"_s, 12, false, 3000},
+    Case{u"AH"_s, u"BCF0162"_s, 13, false, 3001},
+    Case{u"AH"_s, u"anything"_s, 1, true, U}, Case{u"AH"_s, u"anything"_s, 2, true, U},
     // Listening to a skip frequency: only the current frequency, whatever the mode.
-    Case{"AH", "BR", 3, false, 3000, true}, Case{"AH", Freq13("BCF"), 3, true, U, true},
-    Case{"AH", "BCF1", 5, false, 3001, true}, Case{"AH", "BO", 12, false, 3000, true}));
+    Case{u"AH"_s, u"BR"_s, 3, false, 3000, true}, Case{u"AH"_s, Freq13("BCF"), 3, true, U, true},
+    Case{u"AH"_s, u"BCF1"_s, 5, false, 3001, true}, Case{u"AH"_s, u"BO"_s, 12, false, 3000, true}));
 
 // A line with NUL bytes or bytes above 127 is just a wrong reply.
 INSTANTIATE_TEST_SUITE_P(OddBytes, CheckRcvCmdTest, ::testing::Values(
-    Case{"AJ00", Bytes("BCP\0\xff", 5), 3, true, U}, // the check measures; the parser rejects it
-    Case{"AJ00", Bytes("\0CP05", 5), 3, false, 3000}, Case{"AH", Bytes("B\xd2", 2), 3, false, 3000},
-    Case{"AR40", Bytes("BW40\0", 5), 2, false, 3001}, Case{Bytes("A\0", 2), "OK", 2, false, U},
-    Case{Bytes("AJ\xff\xff", 4), "OK", 2, false, 3000}));
+    Case{u"AJ00"_s, Bytes("BCP\0\xff", 5), 3, true, U}, // the check measures; the parser rejects it
+    Case{u"AJ00"_s, Bytes("\0CP05", 5), 3, false, 3000}, Case{u"AH"_s, Bytes("B\xd2", 2), 3, false, 3000},
+    Case{u"AR40"_s, Bytes("BW40\0", 5), 2, false, 3001}, Case{Bytes("A\0", 2), u"OK"_s, 2, false, U},
+    Case{Bytes("AJ\xff\xff", 4), u"OK"_s, 2, false, 3000}));
 
 // The trace lines of a rejected reply.
 TEST(CheckRcvCmdTrace, RejectionIsTracedByCheckerAndDispatcher) {
     auto trace = std::make_unique<RecordingTrace>();
     SetPanelMode(ModeMemScanRun);
-    EXPECT_FALSE(CheckRcvCmd("AJ00", "BCP1"));
+    EXPECT_FALSE(CheckRcvCmd(u"AJ00"_s, u"BCP1"_s));
     EXPECT_TRUE(trace->BoxText(2).startsWith(
-        "Abnormal Receive Command: Send Command=AJ00, Receive Command=BCP1\r\n"
-        "CheckRcvCmd_AJ error : errorno = 3001\r\n"));
-    EXPECT_FALSE(CheckRcvCmd("AH", "BX"));
-    EXPECT_TRUE(trace->BoxText(0).startsWith("CheckRcvCmd_AH error: errno = 3000\r\nCheckRcvCmd_AH()\r\n"));
+        u"Abnormal Receive Command: Send Command=AJ00, Receive Command=BCP1\r\n"
+        "CheckRcvCmd_AJ error : errorno = 3001\r\n"_s));
+    EXPECT_FALSE(CheckRcvCmd(u"AH"_s, u"BX"_s));
+    EXPECT_TRUE(trace->BoxText(0).startsWith(u"CheckRcvCmd_AH error: errno = 3000\r\nCheckRcvCmd_AH()\r\n"_s));
     SetPanelMode(ModeNoScanner);
 }
 

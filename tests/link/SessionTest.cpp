@@ -15,6 +15,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 namespace clk = platform::clock;
@@ -76,7 +78,7 @@ TEST_F(SessionTest, CommandGoesOutInPiecesOf42WithEmptyLastWriteOnAMultiple) {
 
 TEST_F(SessionTest, FailedWriteStopsAtOnceWith1004AndDropsRts) {
     port().failWrite = true;
-    EXPECT_FALSE(DoSession("AF0"));
+    EXPECT_FALSE(DoSession(u"AF0"_s));
     EXPECT_EQ(LinkErrorNo, ErrWrite);
     EXPECT_EQ(port().events.back(), "RTS0");
 }
@@ -86,14 +88,14 @@ TEST_F(SessionTest, FailedWriteStopsAtOnceWith1004AndDropsRts) {
 TEST_F(SessionTest, SecondLineOfOneReadWaitsForTheNextExchange) {
     rx().SetNextRawReply("OK\rBR\r");
     QString reply;
-    EXPECT_TRUE(DoSession("AF0", reply));
-    EXPECT_EQ(reply, "OK");
-    EXPECT_EQ(ReceiveBuffer, "BR\r");
+    EXPECT_TRUE(DoSession(u"AF0"_s, reply));
+    EXPECT_EQ(reply, u"OK"_s);
+    EXPECT_EQ(ReceiveBuffer, u"BR\r"_s);
     // The next session gets the held line as its reply, and fails the plain comparison with 0.
     QString second = QStringLiteral("untouched");
-    EXPECT_FALSE(DoSession("AF1", second));
+    EXPECT_FALSE(DoSession(u"AF1"_s, second));
     EXPECT_EQ(LinkErrorNo, 0);
-    EXPECT_EQ(second, "untouched");
+    EXPECT_EQ(second, u"untouched"_s);
 }
 
 TEST_F(SessionTest, LineLengthLimitComesAfterTheSearchForCr) {
@@ -111,7 +113,7 @@ TEST_F(SessionTest, LineLengthLimitComesAfterTheSearchForCr) {
         SCOPED_TRACE(r.raw.size());
         rx().SetNextRawReply(r.raw);
         const std::uint32_t start = clk::TickCount();
-        EXPECT_FALSE(DoSession("AF0"));
+        EXPECT_FALSE(DoSession(u"AF0"_s));
         EXPECT_EQ(LinkErrorNo, r.error);
         EXPECT_EQ(Since(start) < 1.0, r.quick) << Since(start);
         EXPECT_TRUE(ReceiveBuffer.isEmpty());
@@ -121,7 +123,7 @@ TEST_F(SessionTest, LineLengthLimitComesAfterTheSearchForCr) {
 TEST_F(SessionTest, NoReplyTimesOutAfter60Seconds) {
     rx().InjectReplyFault(ReplyFault::NoReply);
     const std::uint32_t start = clk::TickCount();
-    EXPECT_FALSE(DoSession("AF0"));
+    EXPECT_FALSE(DoSession(u"AF0"_s));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
     EXPECT_NEAR(Since(start), 60.0, 0.05);
 }
@@ -130,7 +132,7 @@ TEST_F(SessionTest, FailedReadEmptiesTheBufferWith1005) {
     ReceiveBuffer = QStringLiteral("partial");
     rx().SetNextRawReply("OK\r");
     port().failRead = true;
-    EXPECT_FALSE(DoSession("AF0"));
+    EXPECT_FALSE(DoSession(u"AF0"_s));
     EXPECT_EQ(LinkErrorNo, ErrRead);
     EXPECT_TRUE(ReceiveBuffer.isEmpty());
 }
@@ -153,7 +155,7 @@ TEST_F(SessionTest, GreetingGetsOnlyAFifthOfASecondForCts) {
         SCOPED_TRACE(std::string(r.cmd) + " " + std::to_string(r.ctsDelayMs));
         rx().SetCtsDelayMs(r.ctsDelayMs);
         rx().SetNextRawReply(r.cmd == std::string("AC") ? "BT0\r" : "OK\r");
-        EXPECT_EQ(DoSession(r.cmd), r.ok);
+        EXPECT_EQ(DoSession(QString::fromUtf8(r.cmd)), r.ok);
         EXPECT_EQ(LinkErrorNo, r.ok ? 0 : ErrTimeOut);
         ReceiveBuffer.clear();
     }
@@ -163,12 +165,12 @@ TEST_F(SessionTest, CtsLimitIs02SecondsForGreetingAnd60ForOthers) {
     rx().SetNoCts(true);
     auto trace = std::make_unique<RecordingTrace>();
     std::uint32_t start = clk::TickCount();
-    EXPECT_FALSE(DoSession("AC"));
+    EXPECT_FALSE(DoSession(u"AC"_s));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
     EXPECT_NEAR(Since(start), 0.2, 0.02);
-    EXPECT_TRUE(trace->BoxText(1).startsWith("CTS not Up\r\n"));
+    EXPECT_TRUE(trace->BoxText(1).startsWith(u"CTS not Up\r\n"_s));
     start = clk::TickCount();
-    EXPECT_FALSE(DoSession("AF0"));
+    EXPECT_FALSE(DoSession(u"AF0"_s));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
     EXPECT_NEAR(Since(start), 60.0, 0.05);
     EXPECT_EQ(port().events.back(), "RTS0");
@@ -178,7 +180,7 @@ TEST_F(SessionTest, TimeOutsCountAcrossMidnight) {
     clk::SetDayOffsetSeconds(86399.9 - clk::SecondsSinceMidnight());
     rx().SetNoCts(true);
     const std::uint32_t start = clk::TickCount();
-    EXPECT_FALSE(DoSession("AC"));
+    EXPECT_FALSE(DoSession(u"AC"_s));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
     EXPECT_LT(clk::SecondsSinceMidnight(), 1.0); // the wait did cross midnight
     EXPECT_NEAR(Since(start), 0.2, 0.02);
@@ -188,7 +190,7 @@ TEST_F(SessionTest, TimeOutsCountAcrossMidnight) {
     clk::SetDayOffsetSeconds(86399.9 - clk::SecondsSinceMidnight());
     rx().SetNoCts(false);
     rx().SetCtsDelayMs(600);
-    EXPECT_TRUE(DoSession("AF0"));
+    EXPECT_TRUE(DoSession(u"AF0"_s));
     EXPECT_NEAR(TimerElapsed(SessionStart), 0.6, 0.02);
 }
 
@@ -208,24 +210,24 @@ TEST_F(SessionTest, EntryChecksFailBeforeAnyLineMoves) {
                 rx().InjectLineErrors(platform::serial::ErrParity | platform::serial::ErrFrame);
             port().Clear();
             QString text = QStringLiteral("kept");
-            EXPECT_FALSE(exchange == 0 ? DoSession("AF0") : GetScannerStatus(text));
+            EXPECT_FALSE(exchange == 0 ? DoSession(u"AF0"_s) : GetScannerStatus(text));
             EXPECT_EQ(LinkErrorNo, r.error);
             EXPECT_FALSE(port().Saw("RTS1"));
             EXPECT_FALSE(port().Saw("DTR0"));
             EXPECT_TRUE(port().writes.empty());
-            EXPECT_EQ(text, "kept");
+            EXPECT_EQ(text, u"kept"_s);
         }
     }
     EXPECT_EQ(LinkErrorMask, platform::serial::ErrParity | platform::serial::ErrFrame);
-    EXPECT_TRUE(trace->BoxText(1).contains("Error: DSR OFF\r\n"));
-    EXPECT_TRUE(trace->BoxText(1).startsWith("Error: CTS Still ON\r\n"));
-    EXPECT_TRUE(trace->BoxText(0).startsWith("GetScannerStatus() error: errno = 4000 errmask = 12\r\n"));
+    EXPECT_TRUE(trace->BoxText(1).contains(u"Error: DSR OFF\r\n"_s));
+    EXPECT_TRUE(trace->BoxText(1).startsWith(u"Error: CTS Still ON\r\n"_s));
+    EXPECT_TRUE(trace->BoxText(0).startsWith(u"GetScannerStatus() error: errno = 4000 errmask = 12\r\n"_s));
 
     // The mask is never cleared by a later good session.
     rx().SetDsr(true);
     rx().SetCtsStuck(false);
     rx().SetNextRawReply("OK\r");
-    EXPECT_TRUE(DoSession("AF0"));
+    EXPECT_TRUE(DoSession(u"AF0"_s));
     EXPECT_EQ(LinkErrorNo, 0);
     EXPECT_EQ(LinkErrorMask, platform::serial::ErrParity | platform::serial::ErrFrame);
 }
@@ -245,7 +247,7 @@ TEST_F(SessionTest, FailingPortOperationsLeaveTheirNumbers) {
         SCOPED_TRACE(r.name);
         port().*r.fail = true;
         QString text;
-        EXPECT_FALSE(DoSession("AF0"));
+        EXPECT_FALSE(DoSession(u"AF0"_s));
         EXPECT_EQ(LinkErrorNo, r.error);
         EXPECT_FALSE(GetScannerStatus(text));
         EXPECT_EQ(LinkErrorNo, r.error);
@@ -262,34 +264,34 @@ TEST_F(SessionTest, FailingPortOperationsLeaveTheirNumbers) {
 TEST_F(SessionTest, ReplyIsHandedOutOnlyAfterItsCheck) {
     QString reply = QStringLiteral("kept");
     rx().SetNextRawReply("OK \r");
-    EXPECT_FALSE(DoSession("AF0", reply));
+    EXPECT_FALSE(DoSession(u"AF0"_s, reply));
     EXPECT_EQ(LinkErrorNo, 0);
-    EXPECT_EQ(reply, "kept");
+    EXPECT_EQ(reply, u"kept"_s);
     rx().SetNextRawReply("BCP5\r");
     SetPanelMode(ModeMemScanRun);
-    EXPECT_FALSE(DoSession("AJ00", reply));
+    EXPECT_FALSE(DoSession(u"AJ00"_s, reply));
     EXPECT_EQ(LinkErrorNo, ErrReplyLength);
-    EXPECT_EQ(reply, "kept");
+    EXPECT_EQ(reply, u"kept"_s);
     rx().SetNextRawReply("BCP07\r");
-    EXPECT_TRUE(DoSession("AJ00", reply));
-    EXPECT_EQ(reply, "BCP07");
+    EXPECT_TRUE(DoSession(u"AJ00"_s, reply));
+    EXPECT_EQ(reply, u"BCP07"_s);
 }
 
 TEST_F(SessionTest, TraceLinesAndCountersOfSessions) {
     auto trace = std::make_unique<RecordingTrace>();
     rx().SetNextRawReply("OK\r");
-    EXPECT_TRUE(DoSession("AF0"));
-    EXPECT_TRUE(trace->BoxText(4).startsWith("1:AF0@\r\n"));
-    EXPECT_TRUE(trace->BoxText(3).startsWith("1:OK@\r\n"));
-    EXPECT_TRUE(trace->BoxText(5).startsWith(QString::number(SessionCounters.Reads) + ":OK\r\r\n"));
+    EXPECT_TRUE(DoSession(u"AF0"_s));
+    EXPECT_TRUE(trace->BoxText(4).startsWith(u"1:AF0@\r\n"_s));
+    EXPECT_TRUE(trace->BoxText(3).startsWith(u"1:OK@\r\n"_s));
+    EXPECT_TRUE(trace->BoxText(5).startsWith(QString::number(SessionCounters.Reads) + u":OK\r\r\n"_s));
     rx().SetNextRawReply("NO\r");
-    EXPECT_FALSE(DoSession("AF1"));
-    EXPECT_TRUE(trace->BoxText(0).startsWith("DoSession() error: errno = 0 errmask = 0\r\n"));
-    EXPECT_TRUE(trace->BoxText(2).startsWith("Abnormal Receive Command: Send Command=AF1, Receive Command=NO\r\n"));
+    EXPECT_FALSE(DoSession(u"AF1"_s));
+    EXPECT_TRUE(trace->BoxText(0).startsWith(u"DoSession() error: errno = 0 errmask = 0\r\n"_s));
+    EXPECT_TRUE(trace->BoxText(2).startsWith(u"Abnormal Receive Command: Send Command=AF1, Receive Command=NO\r\n"_s));
     // A failed session starts the command and reply counts again.
     rx().SetNextRawReply("OK\r");
-    EXPECT_TRUE(DoSession("AF1"));
-    EXPECT_TRUE(trace->BoxText(4).startsWith("1:AF1@\r\n"));
+    EXPECT_TRUE(DoSession(u"AF1"_s));
+    EXPECT_TRUE(trace->BoxText(4).startsWith(u"1:AF1@\r\n"_s));
 }
 
 TEST_F(SessionTest, ErrorOnNextSessionFailsAPassedExchangeWithZero) {
@@ -297,12 +299,12 @@ TEST_F(SessionTest, ErrorOnNextSessionFailsAPassedExchangeWithZero) {
     trace->errorOnNextSession = true;
     QString reply;
     rx().SetNextRawReply("OK\r");
-    EXPECT_FALSE(DoSession("AF0", reply));
+    EXPECT_FALSE(DoSession(u"AF0"_s, reply));
     EXPECT_EQ(LinkErrorNo, 0);
-    EXPECT_EQ(reply, "OK");
+    EXPECT_EQ(reply, u"OK"_s);
     trace->errorOnNextSession = false;
     rx().SetNextRawReply("OK\r");
-    EXPECT_TRUE(DoSession("AF0"));
+    EXPECT_TRUE(DoSession(u"AF0"_s));
 }
 
 // --- status collection ----------------------------------------------------------------------
@@ -350,9 +352,9 @@ TEST_F(SessionTest, StatusTimesOutWhenCtsNeverRisesOrNeverFalls) {
     QString text;
     EXPECT_FALSE(GetScannerStatus(text));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
-    EXPECT_TRUE(trace->BoxText(1).startsWith("CTS not Up\r\n"));
+    EXPECT_TRUE(trace->BoxText(1).startsWith(u"CTS not Up\r\n"_s));
     EXPECT_EQ(port().events.back(), "DTR1");
-    EXPECT_TRUE(trace->BoxText(0).startsWith("GetScannerStatus() error: errno = 2002 errmask = 0\r\n"));
+    EXPECT_TRUE(trace->BoxText(0).startsWith(u"GetScannerStatus() error: errno = 2002 errmask = 0\r\n"_s));
 
     rx().SetNoCts(false);
     port().HoldCtsAfterNextDtrRise();
@@ -360,7 +362,7 @@ TEST_F(SessionTest, StatusTimesOutWhenCtsNeverRisesOrNeverFalls) {
     EXPECT_FALSE(GetScannerStatus(text));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
     EXPECT_NEAR(Since(start), 60.0, 0.05);
-    EXPECT_TRUE(trace->BoxText(1).startsWith("CTS still on\r\n"));
+    EXPECT_TRUE(trace->BoxText(1).startsWith(u"CTS still on\r\n"_s));
     EXPECT_EQ(port().events.back(), "DTR1");
 }
 
@@ -496,7 +498,7 @@ TEST_F(SessionTest, WaitsStepTheAnimation) {
     ScanAnimTime = -1;
     rx().SetCtsDelayMs(500);
     rx().SetNextRawReply("OK\r");
-    EXPECT_TRUE(DoSession("AF0"));
+    EXPECT_TRUE(DoSession(u"AF0"_s));
     EXPECT_GE(steps, 9); // 0.5 s of CTS wait at one image per 0.05 s
 }
 
@@ -530,7 +532,7 @@ TEST_F(SessionTest, WaitsLookAtThePortOncePerEventNotInAFastLoop) {
         ReceiveBuffer.clear();
         port().Clear();
         const std::uint32_t start = clk::TickCount();
-        EXPECT_EQ(DoSession(r.cmd), r.ok);
+        EXPECT_EQ(DoSession(QString::fromUtf8(r.cmd)), r.ok);
         EXPECT_NEAR(Since(start), r.seconds, 0.01);
         EXPECT_LE(port().reads, r.maxReads);
         EXPECT_LE(port().modemLooks, r.maxModemLooks);
@@ -544,7 +546,7 @@ TEST_F(SessionTest, WaitsLookAtThePortOncePerEventNotInAFastLoop) {
     rx().SetWireTiming(emulator::WireTiming::Instant);
     rx().InjectReplyFault(ReplyFault::NoReply);
     port().Clear();
-    EXPECT_FALSE(DoSession("AF0"));
+    EXPECT_FALSE(DoSession(u"AF0"_s));
     EXPECT_EQ(LinkErrorNo, ErrTimeOut);
     EXPECT_GE(images, 1000); // 60 s at one image per 0.05 s and a bit
     EXPECT_LE(images, 1201); // the first at once, then never more than one per 0.05 s

@@ -23,7 +23,7 @@ TEST(ComPropExchangeTest, CountedTextLengthForms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
-        QString text(c.length, QChar('a'));
+        QString text(c.length, QChar(u'a'));
         PropExchange save = PropExchange::ForSave();
         save.Text(text, {});
         EXPECT_EQ(save.Data().left(c.prefix.size()).toHex(), c.prefix.toHex());

@@ -67,10 +67,10 @@ TEST(FormsFileDialog, FilterTextsBecomeQtNameFilters) {
         QStringList expected;
     };
     const Case cases[] = {
-        {"Text (*.txt)|*.txt|All files(*.*)|*.*", {"Text (*.txt)", "All files (*)"}},
-        {"Dbf (*.dbf)|*.dbf", {"Dbf (*.dbf)"}},
-        {"Programs|*.exe;*.com", {"Programs (*.exe *.com)"}},
-        {"Anything|", {"Anything (*)"}},
+        {"Text (*.txt)|*.txt|All files(*.*)|*.*", {QStringLiteral("Text (*.txt)"), QStringLiteral("All files (*)")}},
+        {"Dbf (*.dbf)|*.dbf", {QStringLiteral("Dbf (*.dbf)")}},
+        {"Programs|*.exe;*.com", {QStringLiteral("Programs (*.exe *.com)")}},
+        {"Anything|", {QStringLiteral("Anything (*)")}},
         {"", {}},
     };
     for (const Case& c : cases) {
@@ -81,7 +81,7 @@ TEST(FormsFileDialog, FilterTextsBecomeQtNameFilters) {
         forms::ParseFilter(QStringLiteral("Text (*.txt)|*.txt|All files(*.*)|*.*"));
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].Description, QStringLiteral("All files(*.*)"));
-    EXPECT_EQ(entries[1].Patterns, QStringList({"*.*"}));
+    EXPECT_EQ(entries[1].Patterns, QStringList({QStringLiteral("*.*")}));
 }
 
 TEST(FormsFileDialog, NamesWithControlCharactersAreInvalid) {

@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace help = platform::help;
 
 namespace {
@@ -49,9 +51,9 @@ TEST(HelpFormat, ReadsTitleTopicsKeywordsAndBody) {
     ASSERT_EQ(doc.Topics.size(), 3u);
     EXPECT_EQ(doc.Topics[0].ContextId, 101);
     EXPECT_EQ(doc.Topics[0].Title, QStringLiteral("Contents"));
-    EXPECT_EQ(doc.Topics[0].Keywords, QStringList({"contents", "Overview"}));
+    EXPECT_EQ(doc.Topics[0].Keywords, QStringList({u"contents"_s, u"Overview"_s}));
     ASSERT_NE(doc.Find(112), nullptr);
-    EXPECT_EQ(doc.Find(112)->Lines, QStringList({"Memory text", ".starts with a dot"}));
+    EXPECT_EQ(doc.Find(112)->Lines, QStringList({u"Memory text"_s, u".starts with a dot"_s}));
     EXPECT_EQ(doc.Find(5), nullptr);
 }
 
@@ -86,7 +88,7 @@ TEST(HelpFormat, LineEndsOfEveryKindAndTrailingBlanks) {
         help::ParseHelpText(QStringLiteral(".topic 7 Seven  \r\nline one  \rline two\n"));
     ASSERT_TRUE(load.Ok);
     EXPECT_EQ(load.Document.Topics[0].Title, QStringLiteral("Seven"));
-    EXPECT_EQ(load.Document.Topics[0].Lines, QStringList({"line one", "line two", ""}));
+    EXPECT_EQ(load.Document.Topics[0].Lines, QStringList({u"line one"_s, u"line two"_s, u""_s}));
 }
 
 TEST(HelpFormat, MissingFileSaysWhichAndWhy) {
@@ -163,7 +165,7 @@ TEST(HelpIndex, MergesKeywordsWithoutCaseAndSortsThem) {
     std::vector<QString> keywords;
     for (const auto& e : index)
         keywords.push_back(e.Keyword);
-    const std::vector<QString> expected{"contents", "memory", "Overview", "tune"};
+    const std::vector<QString> expected{u"contents"_s, u"memory"_s, u"Overview"_s, u"tune"_s};
     EXPECT_EQ(keywords, expected);
     EXPECT_EQ(index[1].ContextIds, (std::vector<int>{112, 130}));
     EXPECT_EQ(index[2].ContextIds, (std::vector<int>{101, 112}));

@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace screen {
 
 namespace {
@@ -225,7 +227,7 @@ void Keep(const QImage& image, const char* name) {
     if (!dir || !*dir)
         return;
     QDir().mkpath(QString::fromLocal8Bit(dir));
-    image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + ".png"));
+    image.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name) + u".png"_s));
 }
 
 }  // namespace screen

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class SendProgDataTest : public BandBench {
@@ -35,7 +37,7 @@ TEST_F(SendProgDataTest, OpensEmptyOnNfmWithTheNarrowSteps) {
         QStringList steps;
         for (int i = 0; i < w.CcboStep->count(); ++i)
             steps << w.CcboStep->itemText(i);
-        EXPECT_EQ(steps, QStringList({"5", "10", "12.5", "25", "50", "100"}));
+        EXPECT_EQ(steps, QStringList({u"5"_s, u"10"_s, u"12.5"_s, u"25"_s, u"50"_s, u"100"_s}));
         EXPECT_EQ(w.CcboStep->currentText(), QStringLiteral("5"));
         EXPECT_EQ(w.focusWidget(), w.CtxtFrequency[0]);
     });

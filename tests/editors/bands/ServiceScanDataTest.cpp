@@ -133,7 +133,7 @@ TEST_F(ServiceScanDataTest, ReleaseOutsideReadsNothingReleaseInsideReadsTheServi
     EXPECT_EQ(title, QStringLiteral("Service Scan Data   No.4"));
     EXPECT_EQ(serviceTitle, QStringLiteral("Marine"));
     EXPECT_EQ(mode, QStringLiteral("NFM"));
-    EXPECT_EQ(lines, QStringList({" 162.4000", " 162.4750", " 162.5500"}));
+    EXPECT_EQ(lines, QStringList({QStringLiteral(" 162.4000"), QStringLiteral(" 162.4750"), QStringLiteral(" 162.5500")}));
 }
 
 TEST_F(ServiceScanDataTest, RangesWithTheirStepsAndTheModeOfTheFirstEntryReceived) {
@@ -152,8 +152,9 @@ TEST_F(ServiceScanDataTest, RangesWithTheirStepsAndTheModeOfTheFirstEntryReceive
     });
     EXPECT_EQ(serviceTitle, Shown(QStringLiteral("Fire and Emergency")));
     EXPECT_EQ(mode, QStringLiteral("AM"));
-    EXPECT_EQ(lines, QStringList({"  25.0000 -   29.0000 (5kHz Step)", "  30.0000 -   50.0000 (6000kHz Step)",
-                                  " 460.0000"}));
+    EXPECT_EQ(lines, QStringList({QStringLiteral("  25.0000 -   29.0000 (5kHz Step)"),
+                                  QStringLiteral("  30.0000 -   50.0000 (6000kHz Step)"),
+                                  QStringLiteral(" 460.0000")}));
     EXPECT_EQ(ServiceReads(), (std::vector<std::string>{"AR32000", "AR32001", "AR32003", "AR32005"}));
 }
 

@@ -15,6 +15,8 @@
 #include <ostream>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class ChannelWindow : public MemEditBench {
@@ -66,12 +68,12 @@ TEST_F(ChannelWindow, NewOffersTheFreeSlotsAndWritesTheOneChosen) {
 
 TEST_F(ChannelWindow, EditOfAnEmptySlotShowsOnlyThatSlot) {
     Open(EditEmpty, 7);
-    EXPECT_EQ(Items(window->CcboDataNo), QStringList{"7"});
+    EXPECT_EQ(Items(window->CcboDataNo), QStringList{u"7"_s});
     EXPECT_FALSE(window->CcboDataNo->isEnabled());
     EXPECT_EQ(window->CtxtFrequency->text(), QString());
     EXPECT_EQ(window->CcboMode->currentText(), QStringLiteral("Default"));
     EXPECT_EQ(window->CcboStep->currentText(), QStringLiteral("Default"));
-    EXPECT_EQ(Items(window->CcboDelayOnOff), (QStringList{"On", "Off"}));
+    EXPECT_EQ(Items(window->CcboDelayOnOff), (QStringList{u"On"_s, u"Off"_s}));
     EXPECT_EQ(window->CcboDelayOnOff->currentText(), QStringLiteral("On"));
     // OK with the box still empty is refused.
     window->CcmdOk->click();

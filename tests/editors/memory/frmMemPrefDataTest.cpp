@@ -19,6 +19,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class PageWindow : public MemEditBench {
@@ -125,7 +127,7 @@ TEST_F(PageWindow, NewOnAFullPageRefusesWithoutTheChannelWindow) {
     Open();
     EXPECT_TRUE(window->IsFullPage());
     window->CcmdNew->click();
-    EXPECT_EQ(messages, QStringList{"All memories of this page are already programmed."});
+    EXPECT_EQ(messages, QStringList{u"All memories of this page are already programmed."_s});
     EXPECT_TRUE(asked.empty());
 }
 
@@ -143,7 +145,7 @@ TEST_F(PageWindow, NewWithTheLastFreeSlotSelectsItAndScrollsItIntoView) {
         d.CcmdOk->click();
     });
     window->CcmdNew->click();
-    EXPECT_EQ(offered, QStringList{"25"});
+    EXPECT_EQ(offered, QStringList{u"25"_s});
     EXPECT_EQ(WrittenChannelNo, 25);
     EXPECT_EQ(Slot(EditPage, 25), 162.55);
     EXPECT_EQ(window->ClstMemoryChannel->currentRow(), 24);

@@ -175,36 +175,36 @@ protected:
 
 TEST_F(SkipFileOps, SaveWritesTheWorkingListAndTakesThePath) {
     WorkSkipList = ListOf({{162'550'000, ModeNFM}});
-    ASSERT_TRUE(SaveSkipFile(Path("a.txt")));
-    EXPECT_EQ(WorkSkipFileName, Path("a.txt"));
-    EXPECT_EQ(Read(Path("a.txt")), FileWith({"162.55,\"NFM\""}));
-    EXPECT_FALSE(IsSkipFileChanged(Path("a.txt")));
+    ASSERT_TRUE(SaveSkipFile(Path(QStringLiteral("a.txt"))));
+    EXPECT_EQ(WorkSkipFileName, Path(QStringLiteral("a.txt")));
+    EXPECT_EQ(Read(Path(QStringLiteral("a.txt"))), FileWith({"162.55,\"NFM\""}));
+    EXPECT_FALSE(IsSkipFileChanged(Path(QStringLiteral("a.txt"))));
     EXPECT_TRUE(answers.texts.empty());
 }
 
 TEST_F(SkipFileOps, SaveIntoAMissingFolderReportsAndKeepsThePath) {
-    WorkSkipFileName = Path("old.txt");
+    WorkSkipFileName = Path(QStringLiteral("old.txt"));
     EXPECT_FALSE(SaveSkipFile(home.path() + QStringLiteral("/nowhere/a.txt")));
-    EXPECT_EQ(WorkSkipFileName, Path("old.txt"));
+    EXPECT_EQ(WorkSkipFileName, Path(QStringLiteral("old.txt")));
     ASSERT_EQ(answers.texts.size(), 1u);
     EXPECT_EQ(answers.texts[0], QStringLiteral("Path not found(76)"));
 }
 
 TEST_F(SkipFileOps, AWriteThatFailsPartwayKeepsTheOldFileAndThePath) {
     WorkSkipList = ListOf({{162'550'000, ModeNFM}});
-    ASSERT_TRUE(SaveSkipFile(Path("a.txt")));
-    const QByteArray before = Read(Path("a.txt"));
+    ASSERT_TRUE(SaveSkipFile(Path(QStringLiteral("a.txt"))));
+    const QByteArray before = Read(Path(QStringLiteral("a.txt")));
     WorkSkipList = ListOf({{400'000'000, ModeAM}});
-    WorkSkipFileName = Path("old.txt");
+    WorkSkipFileName = Path(QStringLiteral("old.txt"));
     bool saved = true;
     {
         const FileSizeLimit full(500); // the new file stops partway, as on a full disk
-        saved = SaveSkipFile(Path("a.txt"));
+        saved = SaveSkipFile(Path(QStringLiteral("a.txt")));
     }
     EXPECT_FALSE(saved);
-    EXPECT_EQ(Read(Path("a.txt")), before);
+    EXPECT_EQ(Read(Path(QStringLiteral("a.txt"))), before);
     EXPECT_EQ(QDir(SkipFolder()).entryList(QDir::Files), QStringList{QStringLiteral("a.txt")});
-    EXPECT_EQ(WorkSkipFileName, Path("old.txt"));
+    EXPECT_EQ(WorkSkipFileName, Path(QStringLiteral("old.txt")));
     ASSERT_EQ(answers.texts.size(), 1u);
     EXPECT_TRUE(answers.texts[0] == QStringLiteral("Device I/O error(57)") ||
                 answers.texts[0] == QStringLiteral("Disk full(61)"))
@@ -214,9 +214,9 @@ TEST_F(SkipFileOps, AWriteThatFailsPartwayKeepsTheOldFileAndThePath) {
 TEST_F(SkipFileOps, LoadIsAllOrNothing) {
     const SkipListData before = ListOf({{400'000'000, ModeAM}});
     WorkSkipList = before;
-    WorkSkipFileName = Path("old.txt");
-    Write(Path("bad.txt"), FileWith({"162.55,\"NFM\"", "162.551,\"NFM\""}));
-    Write(Path("short.txt"), FileWith({}).left(200));
+    WorkSkipFileName = Path(QStringLiteral("old.txt"));
+    Write(Path(QStringLiteral("bad.txt")), FileWith({"162.55,\"NFM\"", "162.551,\"NFM\""}));
+    Write(Path(QStringLiteral("short.txt")), FileWith({}).left(200));
     const struct {
         const char* name;
         const char* file;
@@ -227,49 +227,49 @@ TEST_F(SkipFileOps, LoadIsAllOrNothing) {
     for (const auto& c : failures) {
         SCOPED_TRACE(c.name);
         answers.texts.clear();
-        EXPECT_FALSE(LoadSkipFile(Path(c.file)));
+        EXPECT_FALSE(LoadSkipFile(Path(QString::fromUtf8(c.file))));
         EXPECT_TRUE(Same(WorkSkipList, before));
-        EXPECT_EQ(WorkSkipFileName, Path("old.txt"));
+        EXPECT_EQ(WorkSkipFileName, Path(QStringLiteral("old.txt")));
         ASSERT_EQ(answers.texts.size(), 1u);
         EXPECT_EQ(answers.texts[0], QString::fromLatin1(c.message));
     }
 
-    Write(Path("good.txt"), FileWith({"400,\"AM\"", "0,\"\"", "150,\"NFM\""}));
-    ASSERT_TRUE(LoadSkipFile(Path("good.txt")));
-    EXPECT_EQ(WorkSkipFileName, Path("good.txt"));
+    Write(Path(QStringLiteral("good.txt")), FileWith({"400,\"AM\"", "0,\"\"", "150,\"NFM\""}));
+    ASSERT_TRUE(LoadSkipFile(Path(QStringLiteral("good.txt"))));
+    EXPECT_EQ(WorkSkipFileName, Path(QStringLiteral("good.txt")));
     EXPECT_EQ(WorkSkipList[3].Freq, 150'000'000); // as read; the window sorts it
-    EXPECT_FALSE(IsSkipFileChanged(Path("good.txt")));
+    EXPECT_FALSE(IsSkipFileChanged(Path(QStringLiteral("good.txt"))));
     SortSkipList(WorkSkipList);
-    EXPECT_TRUE(IsSkipFileChanged(Path("good.txt")));
+    EXPECT_TRUE(IsSkipFileChanged(Path(QStringLiteral("good.txt"))));
 }
 
 TEST_F(SkipFileOps, ChangedComparesEveryPositionAndTreatsBadFilesAsChanged) {
-    Write(Path("a.txt"), FileWith({"162.55,\"NFM\""}));
-    Write(Path("bad.txt"), FileWith({}, "\"other\""));
+    Write(Path(QStringLiteral("a.txt")), FileWith({"162.55,\"NFM\""}));
+    Write(Path(QStringLiteral("bad.txt")), FileWith({}, "\"other\""));
     WorkSkipList = ListOf({{162'550'000, ModeNFM}});
-    EXPECT_FALSE(IsSkipFileChanged(Path("a.txt")));
+    EXPECT_FALSE(IsSkipFileChanged(Path(QStringLiteral("a.txt"))));
     WorkSkipList[1].Mode = ModeAM;
-    EXPECT_TRUE(IsSkipFileChanged(Path("a.txt")));
+    EXPECT_TRUE(IsSkipFileChanged(Path(QStringLiteral("a.txt"))));
     WorkSkipList[1].Mode = ModeNFM;
     WorkSkipList[100] = {1'000'000'000, ModeNFM};
-    EXPECT_TRUE(IsSkipFileChanged(Path("a.txt")));
-    EXPECT_TRUE(IsSkipFileChanged(Path("bad.txt")));
+    EXPECT_TRUE(IsSkipFileChanged(Path(QStringLiteral("a.txt"))));
+    EXPECT_TRUE(IsSkipFileChanged(Path(QStringLiteral("bad.txt"))));
     // A missing file: only an empty list counts as unchanged.
-    EXPECT_TRUE(IsSkipFileChanged(Path("none.txt")));
+    EXPECT_TRUE(IsSkipFileChanged(Path(QStringLiteral("none.txt"))));
     WorkSkipList = SkipListData{};
     EXPECT_TRUE(IsSkipDataEmpty());
-    EXPECT_FALSE(IsSkipFileChanged(Path("none.txt")));
+    EXPECT_FALSE(IsSkipFileChanged(Path(QStringLiteral("none.txt"))));
     EXPECT_TRUE(answers.texts.empty());
 }
 
 TEST_F(SkipFileOps, NewFileTakesTheFirstFreeUntitledNameAndEmptiesTheList) {
-    Write(Path("untitled_s1.txt"), QByteArray());
-    Write(Path("untitled_s2.txt"), QByteArray());
+    Write(Path(QStringLiteral("untitled_s1.txt")), QByteArray());
+    Write(Path(QStringLiteral("untitled_s2.txt")), QByteArray());
     WorkSkipList = ListOf({{162'550'000, ModeNFM}});
     NewSkipFile();
-    EXPECT_EQ(WorkSkipFileName, Path("untitled_s3.txt"));
+    EXPECT_EQ(WorkSkipFileName, Path(QStringLiteral("untitled_s3.txt")));
     EXPECT_TRUE(IsSkipDataEmpty());
-    EXPECT_FALSE(QFile::exists(Path("untitled_s3.txt")));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("untitled_s3.txt"))));
 }
 
 } // namespace

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+using namespace Qt::StringLiterals;
+
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 QT_END_NAMESPACE
@@ -120,7 +122,7 @@ protected:
 
 TEST_F(SkipPrefTest, ListShowsTheCommittedEntriesCompactAndSorted) {
     Open({{400'000'000, ModeAM}, {0, 0}, {150'000'000, ModeNFM}}, QStringLiteral("/x/Skip/mine.txt"));
-    EXPECT_EQ(Rows(), (QStringList{"  1    150.0000    NFM", "  2    400.0000    AM "}));
+    EXPECT_EQ(Rows(), (QStringList{u"  1    150.0000    NFM"_s, u"  2    400.0000    AM "_s}));
     EXPECT_EQ(Selected(), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Skip Frequency Preferences        mine.txt"));
     EXPECT_EQ(WorkSkipFileName, QStringLiteral("/x/Skip/mine.txt"));
@@ -206,7 +208,7 @@ TEST_F(SkipPrefTest, DeleteKeepsTheSelectionInTheList) {
     EXPECT_EQ(Selected(), 1);
     window->ClstSkipFrequency->setCurrentRow(0);
     window->CcmdDelete->click();
-    EXPECT_EQ(Rows(), QStringList{"  1    400.0000    AM "});
+    EXPECT_EQ(Rows(), QStringList{u"  1    400.0000    AM "_s});
     EXPECT_EQ(Selected(), 0);
     window->CcmdDelete->click();
     EXPECT_TRUE(Rows().isEmpty());
@@ -228,12 +230,12 @@ TEST_F(SkipPrefTest, NewDataAddsOneCheckedEntry) {
         I2 wantMode;
         const char* message;
     } cases[] = {
-        {"snapped to the step", "162.5537", "12.5", -1, 162'550'000, ModeNFM, nullptr},
-        {"band mode for Default", "100", QString(), -1, 100'000'000, ModeWFM, nullptr},
-        {"chosen mode", "400", QString(), 3, 400'000'000, ModeAM, nullptr},
-        {"empty box", "", QString(), -1, 0, 0, "Frequency must be between 25MHz and 1300MHz."},
-        {"in use in another mode", "150", QString(), 3, 0, 0, "Frequency already in use."},
-        {"blocked", "830", QString(), -1, 0, 0, "823.980-849.020MHz & 868.980-894.020MHz can't be received."},
+        {"snapped to the step", u"162.5537"_s, u"12.5"_s, -1, 162'550'000, ModeNFM, nullptr},
+        {"band mode for Default", u"100"_s, QString(), -1, 100'000'000, ModeWFM, nullptr},
+        {"chosen mode", u"400"_s, QString(), 3, 400'000'000, ModeAM, nullptr},
+        {"empty box", u""_s, QString(), -1, 0, 0, "Frequency must be between 25MHz and 1300MHz."},
+        {"in use in another mode", u"150"_s, QString(), 3, 0, 0, "Frequency already in use."},
+        {"blocked", u"830"_s, QString(), -1, 0, 0, "823.980-849.020MHz & 868.980-894.020MHz can't be received."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,7 +261,7 @@ TEST_F(SkipPrefTest, NewDataAddsOneCheckedEntry) {
     }
     // The blocked frequency is taken in test mode.
     TestMode = true;
-    AddThroughNewData("830");
+    AddThroughNewData(u"830"_s);
     EXPECT_EQ(Rows().size(), 5);
     EXPECT_TRUE(Sent().empty());
 }
@@ -307,7 +309,7 @@ TEST_F(SkipPrefTest, OkInNoScannerModeCommitsWithoutSending) {
 
 TEST_F(SkipPrefTest, ExportSendsTheWorkingListThenTheCommittedOne) {
     Open({{150'000'000, ModeNFM}});
-    AddThroughNewData("162.55");
+    AddThroughNewData(u"162.55"_s);
     ASSERT_EQ(Rows().size(), 2);
     Mark();
     dialogs_.Script({MsgButton::OK});
@@ -365,8 +367,8 @@ TEST_F(SkipPrefTest, ImportShowsTheReceivedListUnderItsOwnName) {
     EXPECT_EQ(dialogs_.texts[0], QStringLiteral("Do you want to Import?"));
     EXPECT_EQ(dialogs_.texts[1], QStringLiteral("Do you want to save the changes you made to ?"));
     EXPECT_FALSE(TransferQuestionUp);
-    EXPECT_EQ(Rows(), (QStringList{"  1    300.0000    NFM", "  2    500.0000    AM "}));
-    EXPECT_EQ(WorkSkipFileName, SkipPath("received_data"));
+    EXPECT_EQ(Rows(), (QStringList{u"  1    300.0000    NFM"_s, u"  2    500.0000    AM "_s}));
+    EXPECT_EQ(WorkSkipFileName, SkipPath(u"received_data"_s));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Skip Frequency Preferences        received_data"));
     EXPECT_TRUE(IsSkipFileChanged(WorkSkipFileName));
     EXPECT_EQ(LastStat.SkipList[1].Freq, 150'000'000); // nothing committed
@@ -375,9 +377,9 @@ TEST_F(SkipPrefTest, ImportShowsTheReceivedListUnderItsOwnName) {
 TEST_F(SkipPrefTest, ClosingAsksOnlyForAChangedListOfAnotherFile) {
     // A committed file: its edits are dropped without a question.
     Open({{150'000'000, ModeNFM}});
-    WorkSkipFileName = SkipPath("mine.txt");
-    ASSERT_TRUE(SaveSkipFile(SkipPath("mine.txt")));
-    LastStat.SkipFileName = SkipPath("mine.txt");
+    WorkSkipFileName = SkipPath(u"mine.txt"_s);
+    ASSERT_TRUE(SaveSkipFile(SkipPath(u"mine.txt"_s)));
+    LastStat.SkipFileName = SkipPath(u"mine.txt"_s);
     window->CcmdDelete->click();
     window->CcmdCancel->click();
     EXPECT_FALSE(window->isVisible());
@@ -391,12 +393,12 @@ TEST_F(SkipPrefTest, ClosingAsksOnlyForAChangedListOfAnotherFile) {
     window->CcmdNewFile->click();
     ASSERT_EQ(dialogs_.texts.size(), 1u);
     EXPECT_EQ(dialogs_.texts[0], QStringLiteral("Do you want to save the changes you made to mine.txt?"));
-    EXPECT_EQ(WorkSkipFileName, SkipPath("untitled_s1.txt"));
+    EXPECT_EQ(WorkSkipFileName, SkipPath(u"untitled_s1.txt"_s));
     EXPECT_TRUE(Rows().isEmpty());
 
     // Empty and without a file: no question.
     dialogs_.texts.clear();
-    AddThroughNewData("162.55");
+    AddThroughNewData(u"162.55"_s);
     ASSERT_EQ(Rows().size(), 1);
     // Changed: Cancel keeps the window; Yes with no file asks for a name and saves there.
     dialogs_.Script({MsgButton::Cancel});
@@ -405,7 +407,7 @@ TEST_F(SkipPrefTest, ClosingAsksOnlyForAChangedListOfAnotherFile) {
     ASSERT_EQ(dialogs_.texts.size(), 1u);
     EXPECT_EQ(dialogs_.texts[0], QStringLiteral("Do you want to save the changes you made to untitled_s1.txt?"));
 
-    const QString target = SkipPath("chosen.txt");
+    const QString target = SkipPath(u"chosen.txt"_s);
     QString offered;
     dialogs_.OtherModal = [&](QWidget* w) {
         if (auto* fd = qobject_cast<QFileDialog*>(w)) {
@@ -424,12 +426,12 @@ TEST_F(SkipPrefTest, ClosingAsksOnlyForAChangedListOfAnotherFile) {
 
 TEST_F(SkipPrefTest, OpenLoadsAChosenFileAndAnInvalidOneChangesNothing) {
     Open({});
-    QFile bad(SkipPath("bad.txt"));
+    QFile bad(SkipPath(u"bad.txt"_s));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("\"Other\"\r\n");
     bad.close();
     WorkSkipList[1] = {162'550'000, ModeNFM};
-    ASSERT_TRUE(SaveSkipFile(SkipPath("good.txt")));
+    ASSERT_TRUE(SaveSkipFile(SkipPath(u"good.txt"_s)));
     NewSkipFile();
     window->CcmdNewFile->click(); // empty, no file: no question
     EXPECT_TRUE(dialogs_.texts.empty());
@@ -441,14 +443,14 @@ TEST_F(SkipPrefTest, OpenLoadsAChosenFileAndAnInvalidOneChangesNothing) {
             static_cast<QDialog*>(fd)->accept();
         }
     };
-    pick = SkipPath("bad.txt");
+    pick = SkipPath(u"bad.txt"_s);
     window->CcmdOpen->click();
     EXPECT_EQ(dialogs_.texts, std::vector<QString>{QStringLiteral("Cannot load file.\r\nNot a valid file.")});
     EXPECT_TRUE(Rows().isEmpty());
-    pick = SkipPath("good.txt");
+    pick = SkipPath(u"good.txt"_s);
     window->CcmdOpen->click();
-    EXPECT_EQ(Rows(), QStringList{"  1    162.5500    NFM"});
-    EXPECT_EQ(WorkSkipFileName, SkipPath("good.txt"));
+    EXPECT_EQ(Rows(), QStringList{u"  1    162.5500    NFM"_s});
+    EXPECT_EQ(WorkSkipFileName, SkipPath(u"good.txt"_s));
 }
 
 TEST_F(SkipPrefTest, PrintPrintsTheWorkingList) {

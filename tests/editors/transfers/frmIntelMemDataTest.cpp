@@ -59,7 +59,7 @@ TEST_F(IntelMemWindowTest, ReadsTheReceiverAndListsTheStoredEntriesWithoutGaps) 
     const IntelMemData cacheBefore = IntelMemCache;
     Show();
     EXPECT_EQ(Sent(), Commands{"AR40"});
-    QStringList want{" 2    89.1000      WFM", " 5   162.5500      NFM"};
+    QStringList want{QStringLiteral(" 2    89.1000      WFM"), QStringLiteral(" 5   162.5500      NFM")};
     for (int i = 2; i < IntelMemSize; ++i)
         want << QString();
     EXPECT_EQ(Labels(), want);

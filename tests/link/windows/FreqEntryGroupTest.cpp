@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Message dialogs are answered with OK; their texts are kept.
@@ -198,7 +200,7 @@ TEST_F(OneBox, ModeListRefillsTheStepListAndResnaps) {
     QStringList items;
     for (int i = 0; i < step->count(); ++i)
         items << step->itemText(i);
-    EXPECT_EQ(items, (QStringList{"Default", "50", "100"}));
+    EXPECT_EQ(items, (QStringList{u"Default"_s, u"50"_s, u"100"_s}));
     EXPECT_EQ(step->currentText(), QStringLiteral("50"));
     EXPECT_EQ(box->text(), QStringLiteral("145.0000"));
     EXPECT_FALSE(group->ModeClickPending);

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class FreqEntryListsTest : public ::testing::Test {
@@ -31,7 +33,7 @@ QStringList Items(const QComboBox& list) {
 TEST_F(FreqEntryListsTest, ModeListWithAndWithoutDefault) {
     QComboBox mode;
     FillModeCombo(&mode, ModeWFM, true);
-    EXPECT_EQ(Items(mode), (QStringList{"Default", "NFM", "WFM", "AM"}));
+    EXPECT_EQ(Items(mode), (QStringList{u"Default"_s, u"NFM"_s, u"WFM"_s, u"AM"_s}));
     EXPECT_EQ(mode.currentText(), QStringLiteral("WFM"));
     FillModeCombo(&mode, -1, true);
     EXPECT_EQ(mode.currentText(), QStringLiteral("Default"));
@@ -39,7 +41,7 @@ TEST_F(FreqEntryListsTest, ModeListWithAndWithoutDefault) {
     EXPECT_EQ(GetComboMode(&mode, 120'000'000), ModeAM);
     EXPECT_EQ(GetComboMode(&mode, 0), ModeNFM); // in no band
     FillModeCombo(&mode, ModeAM, false);
-    EXPECT_EQ(Items(mode), (QStringList{"NFM", "WFM", "AM"}));
+    EXPECT_EQ(Items(mode), (QStringList{u"NFM"_s, u"WFM"_s, u"AM"_s}));
     EXPECT_EQ(GetComboMode(&mode, 100'000'000), ModeAM);
 }
 
@@ -47,13 +49,13 @@ TEST_F(FreqEntryListsTest, StepListFollowsTheModeAndKeepsItsChoice) {
     QComboBox mode, step;
     FillModeCombo(&mode, ModeNFM, true);
     FillStepCombo(&step, &mode, QString(), true);
-    EXPECT_EQ(Items(step), (QStringList{"Default", "5", "10", "12.5", "25", "50", "100"}));
+    EXPECT_EQ(Items(step), (QStringList{u"Default"_s, u"5"_s, u"10"_s, u"12.5"_s, u"25"_s, u"50"_s, u"100"_s}));
     EXPECT_EQ(step.currentIndex(), 0);
 
     step.setCurrentIndex(1); // "5"
     mode.setCurrentIndex(2); // WFM
     FillStepCombo(&step, &mode, QStringLiteral("100.0000"), true);
-    EXPECT_EQ(Items(step), (QStringList{"Default", "50", "100"}));
+    EXPECT_EQ(Items(step), (QStringList{u"Default"_s, u"50"_s, u"100"_s}));
     EXPECT_EQ(step.currentText(), QStringLiteral("50"));
 
     step.setCurrentIndex(2); // "100"
@@ -73,7 +75,7 @@ TEST_F(FreqEntryListsTest, StepListFollowsTheModeAndKeepsItsChoice) {
     QComboBox plain;
     FillModeCombo(&mode, ModeWFM, false);
     FillStepCombo(&plain, &mode, QString(), false);
-    EXPECT_EQ(Items(plain), (QStringList{"50", "100"}));
+    EXPECT_EQ(Items(plain), (QStringList{u"50"_s, u"100"_s}));
     SelectStepCombo(&plain, 100'000);
     EXPECT_EQ(plain.currentText(), QStringLiteral("100"));
     SelectStepCombo(&plain, 12'500);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(CommErrorTest, NoBatteryTextOnlyAfterATimeOutWithDsrOn) {
@@ -23,8 +25,8 @@ TEST(CommErrorTest, NoBatteryTextOnlyAfterATimeOutWithDsrOn) {
                   c.noBattery ? NoBatteryText : FailedToConnectText);
     }
     EXPECT_TRUE(NoBatteryText.startsWith(
-        "Receiver has no battery or communication with receiver is delayed due to other application.\r\n"
-        "After pressing OK button"));
+        QStringLiteral("Receiver has no battery or communication with receiver is delayed due to other application.\r\n"
+                       "After pressing OK button")));
 }
 
 TEST(CommErrorTest, UnloadPlanByTheWindowsOpen) {
@@ -35,25 +37,25 @@ TEST(CommErrorTest, UnloadPlanByTheWindowsOpen) {
         QStringList closed;
     };
     const Case cases[] = {
-        {"tune window closes", {"frmTune", "frmMainPicture", "frmPicture", "frmMain"}, false, {"frmTune"}},
+        {"tune window closes", {u"frmTune"_s, u"frmMainPicture"_s, u"frmPicture"_s, u"frmMain"_s}, false, {u"frmTune"_s}},
         {"kept windows stay",
-         {"frmCommonDlg", "frmDebug", "frmIntelMem", "frmMain"},
+         {u"frmCommonDlg"_s, u"frmDebug"_s, u"frmIntelMem"_s, u"frmMain"_s},
          false,
-         {"frmIntelMem"}},
-        {"memory preferences keep everything", {"frmMemData", "frmMemPref", "frmMain"}, false, {}},
-        {"about window keeps everything", {"frmVersion", "frmTune", "frmMain"}, false, {}},
+         {u"frmIntelMem"_s}},
+        {"memory preferences keep everything", {u"frmMemData"_s, u"frmMemPref"_s, u"frmMain"_s}, false, {}},
+        {"about window keeps everything", {u"frmVersion"_s, u"frmTune"_s, u"frmMain"_s}, false, {}},
         {"question box closes under a preference window",
-         {"frmMsgDialog", "frmSkipPref", "frmMain"},
+         {u"frmMsgDialog"_s, u"frmSkipPref"_s, u"frmMain"_s},
          true,
-         {"frmMsgDialog"}},
+         {u"frmMsgDialog"_s}},
         {"message box without a question stays under a preference window",
-         {"frmMsgDialog", "frmProgPref", "frmMain"},
+         {u"frmMsgDialog"_s, u"frmProgPref"_s, u"frmMain"_s},
          false,
          {}},
-        {"message box closes in the second pass", {"frmMsgDialog", "frmTune", "frmMain"}, false,
-         {"frmMsgDialog", "frmTune"}},
-        {"question box listed once", {"frmMsgDialog", "frmTune", "frmMain"}, true,
-         {"frmMsgDialog", "frmTune"}},
+        {"message box closes in the second pass", {u"frmMsgDialog"_s, u"frmTune"_s, u"frmMain"_s}, false,
+         {u"frmMsgDialog"_s, u"frmTune"_s}},
+        {"question box listed once", {u"frmMsgDialog"_s, u"frmTune"_s, u"frmMain"_s}, true,
+         {u"frmMsgDialog"_s, u"frmTune"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

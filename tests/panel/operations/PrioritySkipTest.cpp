@@ -9,6 +9,8 @@
 #include "panel/operations/ScanDirection.h"
 #include "panel/operations/Skip.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Commands = std::vector<std::string>;
@@ -50,7 +52,7 @@ TEST_F(PrioritySkipTest, WatchOnIsRefusedForAMissingBlockedOrSkippedChannel) {
                 r.SkipList[1] = {c.freq, 0};
         });
         EXPECT_TRUE(PushPriority(f()));
-        EXPECT_EQ(dialogs, std::vector<QString>{c.dialog});
+        EXPECT_EQ(dialogs, std::vector<QString>{QString::fromUtf8(c.dialog)});
         EXPECT_EQ(LastStat.PriorityOn, 0);
         EXPECT_TRUE(Sent().empty());
         Restart();
@@ -73,7 +75,7 @@ TEST_F(PrioritySkipTest, WatchOnReceiverOnTheChannelDelayAndWatchOff) {
     ASSERT_TRUE(PushDelay(f()));
     EXPECT_EQ(Sent(), Commands{"AO1F01552500M0D1"});
     EXPECT_EQ(LastStat.Pages[10].Channels[30].Delay, 1);
-    EXPECT_EQ(LastStat.Pages[10].Channels[30].Title, "prio");
+    EXPECT_EQ(LastStat.Pages[10].Channels[30].Title, u"prio"_s);
     EXPECT_TRUE(Shown(f().CimgDelay));
 
     rx(1).SetSignal(PriorityHz, false);
@@ -169,7 +171,7 @@ TEST_F(PrioritySkipTest, AFullListRefusesAndAFailedCommandKeepsTheList) {
             r.SkipList[i] = {200'000'000 + i * 25'000.0, 0};
     });
     ASSERT_TRUE(PushSkip(f()));
-    EXPECT_EQ(dialogs, std::vector<QString>{"100 frequencies are already programmed."});
+    EXPECT_EQ(dialogs, std::vector<QString>{u"100 frequencies are already programmed."_s});
     EXPECT_TRUE(Sent().empty());
 
     LastStat.SkipList[100] = SkipFrequency{};
@@ -224,7 +226,7 @@ TEST_F(PrioritySkipTest, SkippingTheLastIntelligentEntryStopsTheScan) {
     ASSERT_TRUE(PushSkip(f()));
     EXPECT_EQ(Sent(), (Commands{"AK1F01625500", "AJ30"}));
     EXPECT_EQ(CurPanelMode, ModeIntelMemTune);
-    EXPECT_EQ(dialogs, std::vector<QString>{"All Intelligent Memories are designated as SKIP-frequencies."});
+    EXPECT_EQ(dialogs, std::vector<QString>{u"All Intelligent Memories are designated as SKIP-frequencies."_s});
 }
 
 TEST(SkipOrder, UsedSlotsFirstSortedEmptiesCleared) {

@@ -10,6 +10,8 @@
 #include "panel/operations/ScanDirection.h"
 #include "panel/rules/ScanCommands.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Commands = std::vector<std::string>;
@@ -58,7 +60,7 @@ TEST_F(ScanControlTest, MemoryScanPausesResumesMovesOnAndStopsIntoMemoryTune) {
     ASSERT_TRUE(PollUntilMode(ModeMemScanPause));
     EXPECT_EQ(PausedChannel, 3);
     EXPECT_DOUBLE_EQ(RcvFreq, 151'000'000);
-    EXPECT_EQ(f().ClblFreqTitle->text().left(4), "Gate");
+    EXPECT_EQ(f().ClblFreqTitle->text().left(4), u"Gate"_s);
 
     rx(1).SetSignal(151'000'000, false); // the receiver resumes by itself ("BR")
     ASSERT_TRUE(PollUntilMode(ModeMemScanRun));
@@ -122,7 +124,7 @@ TEST_F(ScanControlTest, AnEndMovesToTheNextOrPreviousSelection) {
         EXPECT_EQ(LastStat.ScanPos.MemScanPage, c.page);
         ASSERT_EQ(Sent().size(), 1u);
         EXPECT_EQ(Sent()[0].substr(394), c.tail);
-        EXPECT_EQ(Sent()[0].substr(4 + 13 * 9, 13), FormatFreq8(150'000'000 + c.page * 1e6).prepend('F').append("M0D0").toStdString());
+        EXPECT_EQ(Sent()[0].substr(4 + 13 * 9, 13), FormatFreq8(150'000'000 + c.page * 1e6).prepend(u'F').append(u"M0D0"_s).toStdString());
         window.reset();
         CloseCommPort();
         emulator::ResetReceivers();
@@ -136,7 +138,7 @@ TEST_F(ScanControlTest, MemoryScanWithoutDataShowsNoDataAndScanEndsInMemoryTuneW
     });
     ASSERT_TRUE(DoScanRunMode(f()));
     EXPECT_EQ(Sent(), Commands{MemScanNoDataCommand().toStdString()});
-    EXPECT_EQ(dialogs, std::vector<QString>{"There is no data in memory."});
+    EXPECT_EQ(dialogs, std::vector<QString>{u"There is no data in memory."_s});
     EXPECT_EQ(CurPanelMode, ModeMemScanRun);
     EXPECT_TRUE(NoData);
     EXPECT_EQ(Text(f().ClblRcvFreq), "NO DATA");
@@ -148,7 +150,7 @@ TEST_F(ScanControlTest, MemoryScanWithoutDataShowsNoDataAndScanEndsInMemoryTuneW
     EXPECT_TRUE(NoData);
     EXPECT_EQ(LastStat.TunePage, 0);
     EXPECT_EQ(Text(f().ClblRcvFreq), "NO DATA");
-    EXPECT_EQ(dialogs, std::vector<QString>{"There is no data in memory."});
+    EXPECT_EQ(dialogs, std::vector<QString>{u"There is no data in memory."_s});
 }
 
 TEST_F(ScanControlTest, ProgramScanPausedMinusResumesDownwardAndTheEndGoesToThePreviousBand) {
@@ -206,7 +208,7 @@ TEST_F(ScanControlTest, ProgramScanWithEveryBandBlockedShowsNoData) {
     });
     ASSERT_TRUE(PushScan(f()));
     EXPECT_EQ(Sent(), Commands{PrgScanNoDataCommand().toStdString()});
-    EXPECT_EQ(dialogs, std::vector<QString>{"823.980-849.020MHz & 868.980-894.020MHz can't be received."});
+    EXPECT_EQ(dialogs, std::vector<QString>{u"823.980-849.020MHz & 868.980-894.020MHz can't be received."_s});
     EXPECT_EQ(LastStat.ScanPos.PrgScanBand, 0);
     EXPECT_TRUE(NoData);
 
@@ -286,7 +288,7 @@ TEST_F(ScanControlTest, IntelligentScanEmptyAllSkippedAndStopped) {
         EXPECT_EQ(CurPanelMode, c.mode);
         EXPECT_EQ(dialogs.size(), c.dialog ? 1u : 0u);
         if (c.dialog && !dialogs.empty()) {
-            EXPECT_EQ(dialogs[0], c.dialog);
+            EXPECT_EQ(dialogs[0], QString::fromUtf8(c.dialog));
         }
         EXPECT_TRUE(messages.empty());
         if (!c.entries.empty()) {
@@ -418,7 +420,7 @@ TEST_F(ScanControlTest, AnUnusableBandCannotBeSelected) {
     Mark();
     ASSERT_TRUE(DoClickNoTitle(f(), 4));
     EXPECT_EQ(LastStat.BandSelected[4], 0);
-    EXPECT_EQ(dialogs, std::vector<QString>{"There are frequencies that can't be received on this band."});
+    EXPECT_EQ(dialogs, std::vector<QString>{u"There are frequencies that can't be received on this band."_s});
     ASSERT_TRUE(DoClickNoTitle(f(), 1)) << "the only selected band";
     EXPECT_EQ(LastStat.BandSelected[1], 1);
     EXPECT_TRUE(Sent().empty());

@@ -246,7 +246,7 @@ TEST_F(StartUpTest, InvalidRecordIsReportedDeletedAndReplacedByDefaultsNextTime)
     UsePorts({1});
     EXPECT_FALSE(Start());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Problem in data file.\r\nRestart \"Korvel Scanning Receiver Controller\".");
+    EXPECT_EQ(messages[0], QStringLiteral("Problem in data file.\r\nRestart \"Korvel Scanning Receiver Controller\"."));
     EXPECT_FALSE(QFile::exists(LastStatPath()));
     EXPECT_TRUE(rx(1).Commands().empty()) << "nothing is sent before the record is good";
 

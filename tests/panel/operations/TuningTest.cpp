@@ -9,6 +9,8 @@
 #include "panel/operations/ScannerOnMode.h"
 #include "panel/operations/Tuning.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Commands = std::vector<std::string>;
@@ -111,7 +113,7 @@ TEST_F(TuningTest, MemoryTuneStepsOverTheReceivableChannelsWithWrap) {
         EXPECT_EQ(LastStat.TunePage, c.toPage);
         EXPECT_EQ(LastStat.TuneChannel, c.toChannel);
         const MemoryChannel& ch = LastStat.Pages[c.toPage].Channels[c.toChannel];
-        EXPECT_EQ(Sent(), Commands{("ATF" + FormatFreq8(ch.Freq) + "M0I1").toStdString()});
+        EXPECT_EQ(Sent(), Commands{(u"ATF"_s + FormatFreq8(ch.Freq) + u"M0I1"_s).toStdString()});
         EXPECT_EQ(Text(f().ClblPresetNo), std::to_string(c.toChannel));
         EXPECT_EQ(Shown(f().CimgDelay), ch.Delay == 1);
         EXPECT_TRUE(Shown(f().CsscNo[c.toPage]));
@@ -134,7 +136,7 @@ TEST_F(TuningTest, MemoryTuneWithAnEmptyBankShowsNoData) {
     Mark();
     ASSERT_TRUE(DoPlusButtonOn(f()));
     EXPECT_EQ(Sent(), Commands{"ATF00000000M0I1"});
-    EXPECT_EQ(dialogs, std::vector<QString>{"There is no data in memory."});
+    EXPECT_EQ(dialogs, std::vector<QString>{u"There is no data in memory."_s});
     EXPECT_EQ(Text(f().ClblRcvFreq), "NO DATA");
     EXPECT_EQ(LastStat.TunePage, 0);
     EXPECT_EQ(LastStat.TuneChannel, 0);
@@ -172,7 +174,7 @@ TEST_F(TuningTest, IntelligentMemoryTuneStepsResumesAndHasNoData) {
     Mark();
     ASSERT_TRUE(DoPlusButtonOn(f()));
     EXPECT_EQ(Sent(), Commands{"ATF00000000M0I0"});
-    EXPECT_EQ(dialogs, std::vector<QString>{"There is no Intelligent Memory data."});
+    EXPECT_EQ(dialogs, std::vector<QString>{u"There is no Intelligent Memory data."_s});
     EXPECT_TRUE(NoData);
     EXPECT_EQ(Text(f().ClblRcvFreq), "NO DATA");
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 TEST(ScanCommands, MemoryScanSendsThirtyChannelsStartAndDirection) {
@@ -29,32 +31,32 @@ TEST(ScanCommands, MemoryScanSendsThirtyChannelsStartAndDirection) {
         SCOPED_TRACE(c.name);
         const QString cmd = MemScanStartCommand(page, c.start, c.down, c.testMode);
         ASSERT_EQ(cmd.size(), 400);
-        EXPECT_EQ(cmd.left(4), "AJ01");
-        EXPECT_EQ(cmd.mid(4, 13), "F01625500M0D1");
-        EXPECT_EQ(cmd.mid(4 + 13 * 1, 13), "F00000000M0D0");
-        EXPECT_EQ(cmd.mid(4 + 13 * 6, 13), c.ch7);
-        EXPECT_EQ(cmd.mid(4 + 13 * 29, 13), "F13000000M1D0");
-        EXPECT_EQ(cmd.right(6), c.tail);
+        EXPECT_EQ(cmd.left(4), u"AJ01"_s);
+        EXPECT_EQ(cmd.mid(4, 13), u"F01625500M0D1"_s);
+        EXPECT_EQ(cmd.mid(4 + 13 * 1, 13), u"F00000000M0D0"_s);
+        EXPECT_EQ(cmd.mid(4 + 13 * 6, 13), QString::fromUtf8(c.ch7));
+        EXPECT_EQ(cmd.mid(4 + 13 * 29, 13), u"F13000000M1D0"_s);
+        EXPECT_EQ(cmd.right(6), QString::fromUtf8(c.tail));
     }
 }
 
 TEST(ScanCommands, ProgramServiceAndIntelligentStarts) {
     ProgramBand band{145'000'000, 144'000'000, 3, ModeNFM, QStringLiteral("2m")};
     const QString prg = PrgScanStartCommand(band, 1, 144'512'500, true);
-    EXPECT_EQ(prg, "AJ11L01440000U01450000M0S3D1F01445125AS0");
+    EXPECT_EQ(prg, u"AJ11L01440000U01450000M0S3D1F01445125AS0"_s);
     EXPECT_EQ(prg.size(), 40);
-    EXPECT_EQ(PrgScanStartCommand(band, 0, 144'000'000, false).right(12), "F01440000AS1");
-    EXPECT_EQ(ServScanStartCommand(1, 0, false), "AJ21N0D0AS1");
-    EXPECT_EQ(ServScanStartCommand(9, 1, true), "AJ21N8D1AS0");
-    EXPECT_EQ(IntelScanStartCommand(1), "AJ31D1AS1");
-    EXPECT_EQ(IntelScanStartCommand(0), "AJ31D0AS1");
+    EXPECT_EQ(PrgScanStartCommand(band, 0, 144'000'000, false).right(12), u"F01440000AS1"_s);
+    EXPECT_EQ(ServScanStartCommand(1, 0, false), u"AJ21N0D0AS1"_s);
+    EXPECT_EQ(ServScanStartCommand(9, 1, true), u"AJ21N8D1AS0"_s);
+    EXPECT_EQ(IntelScanStartCommand(1), u"AJ31D1AS1"_s);
+    EXPECT_EQ(IntelScanStartCommand(0), u"AJ31D0AS1"_s);
 }
 
 TEST(ScanCommands, EmptyScansAndShortCommands) {
     const QString mem = MemScanNoDataCommand();
     EXPECT_EQ(mem.size(), 400);
-    EXPECT_EQ(mem, "AJ01" + QStringLiteral("F00000000M0D0").repeated(30) + "P01AS1");
-    EXPECT_EQ(PrgScanNoDataCommand(), "AJ11L00000000U00000000M0S0D0F00000000AS1");
+    EXPECT_EQ(mem, u"AJ01"_s + QStringLiteral("F00000000M0D0").repeated(30) + u"P01AS1"_s);
+    EXPECT_EQ(PrgScanNoDataCommand(), u"AJ11L00000000U00000000M0S0D0F00000000AS1"_s);
     const std::pair<QString, const char*> cases[] = {
         {DirectionCommand(false), "AS1"},
         {DirectionCommand(true), "AS0"},
@@ -71,7 +73,7 @@ TEST(ScanCommands, EmptyScansAndShortCommands) {
         {SkipCommand(false, 1'300'000'000), "AK0F13000000"},
     };
     for (const auto& [built, expected] : cases)
-        EXPECT_EQ(built, expected);
+        EXPECT_EQ(built, QString::fromUtf8(expected));
 }
 
 } // namespace

@@ -41,16 +41,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : DefaultSeconds;
     QTemporaryDir home;
-    setenv("TARNVALE_HOME", home.path().toLocal8Bit().constData(), 1);
-    setenv("TARNVALE_COM1", "emulator", 1);
-    setenv("TARNVALE_COM_REGISTRY", TARNVALE_PROGRAM_STORE, 0);
-    emulator::Install();
-    emulator::Receiver& rx = emulator::ReceiverOn(1);
-    if (!bench::WriteScanRecord()) {
-        std::fprintf(stderr, "cannot write the record\n");
+    emulator::Receiver* const prepared = bench::PrepareScanHome(home);
+    if (!prepared)
         return 1;
-    }
-    LastStat = LastStatData{};
+    emulator::Receiver& rx = *prepared;
 
     // Runs beside another panel (a developer's, another run of this bench) without taking its place.
     InstanceCaption = QStringLiteral("Tarnvale scan bench %1").arg(QCoreApplication::applicationPid());

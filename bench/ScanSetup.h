@@ -3,6 +3,7 @@
 // process, and the spacing of the status collections the emulator saw.
 #pragma once
 
+#include "emulator/Install.h"
 #include "emulator/Receiver.h"
 #include "link/AppPath.h"
 #include "link/FreqRules.h"
@@ -12,7 +13,11 @@
 #include "panel/laststat/LastStatFile.h"
 #include "panel/window/PanelTimers.h"
 
+#include <QTemporaryDir>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <ctime>
 #include <vector>
@@ -42,6 +47,24 @@ inline bool WriteScanRecord() {
     record.ScanPos.MemScanChannel = 1;
     LastStat = record;
     return SaveLastStat();
+}
+
+// A program folder of its own in home, the emulator on COM1, the program folder's control store
+// unless one is named, and the scan record stored in it; the record in memory is left empty, as at
+// a start. Null when the record cannot be written.
+inline emulator::Receiver* PrepareScanHome(const QTemporaryDir& home) {
+    setenv("TARNVALE_HOME", home.path().toLocal8Bit().constData(), 1);
+    setenv("TARNVALE_COM1", "emulator", 1);
+    // The control store the build fills in the program folder, where the program finds it.
+    setenv("TARNVALE_COM_REGISTRY", TARNVALE_PROGRAM_STORE, 0);
+    emulator::Install();
+    emulator::Receiver& rx = emulator::ReceiverOn(1);
+    if (!WriteScanRecord()) {
+        std::fprintf(stderr, "cannot write the record\n");
+        return nullptr;
+    }
+    LastStat = LastStatData{};
+    return &rx;
 }
 
 // Starts the receiver's memory scan should the panel's start have left it idle.

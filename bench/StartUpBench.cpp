@@ -40,17 +40,10 @@ int main(int argc, char** argv) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     QTemporaryDir home;
-    setenv("TARNVALE_HOME", home.path().toLocal8Bit().constData(), 1);
-    setenv("TARNVALE_COM1", "emulator", 1);
-    // The control store the build fills in the program folder, where the program finds it.
-    setenv("TARNVALE_COM_REGISTRY", TARNVALE_PROGRAM_STORE, 0);
-    emulator::Install();
-    emulator::Receiver& rx = emulator::ReceiverOn(1);
-    if (!bench::WriteScanRecord()) {
-        std::fprintf(stderr, "cannot write the record\n");
+    emulator::Receiver* const prepared = bench::PrepareScanHome(home);
+    if (!prepared)
         return 1;
-    }
-    LastStat = LastStatData{};
+    emulator::Receiver& rx = *prepared;
 
     frmMain window;
     AttachMainWindow(window);

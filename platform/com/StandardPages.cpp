@@ -7,6 +7,9 @@
 #include "platform/com/StdColorPage.h"
 #include "platform/com/StdPicturePage.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 namespace platform::com {
 
 const Clsid CLSID_StdColorPage = GuidOf("{0BE35201-8F91-11CE-9DE3-00AA004BB851}");
@@ -78,6 +81,19 @@ std::vector<MemberInfo> PropertiesOfType(IUnknown* object, const std::function<b
                 if (m.kind == MemberKind::Property && isType(m.type)) found.push_back(m);
     }
     return found;
+}
+
+QComboBox* MakePropertyNameList(QWidget* page, const std::vector<MemberInfo>& properties, QLabel*& label) {
+    auto* names = new QComboBox(page);
+    names->setObjectName(QStringLiteral("PropertyName"));
+    for (const MemberInfo& m : properties) names->addItem(m.name, m.id);
+    label = new QLabel(QStringLiteral("&Property Name:"), page);
+    label->setBuddy(names);
+    return names;
+}
+
+DispId ChosenProperty(const QComboBox* names) {
+    return names && names->currentIndex() >= 0 ? names->currentData().toInt() : 0;
 }
 
 } // namespace platform::com

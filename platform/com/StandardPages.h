@@ -5,6 +5,10 @@
 
 #include "platform/com/TypeLib.h"
 
+class QComboBox;
+class QLabel;
+class QWidget;
+
 #include <atomic>
 #include <functional>
 #include <vector>
@@ -25,5 +29,11 @@ HRESULT GetPlatformClassObject(const Clsid& clsid, const Iid& iid, void** out);
 // The object's properties (read and write) whose type the test accepts, from the registered type
 // library of its class, in the library's order; none when the object does not describe itself.
 std::vector<MemberInfo> PropertiesOfType(IUnknown* object, const std::function<bool(const QString&)>& isType);
+
+// The standard pages' "Property Name" list over those properties (each item's data its dispatch
+// id), with its label as its buddy.
+QComboBox* MakePropertyNameList(QWidget* page, const std::vector<MemberInfo>& properties, QLabel*& label);
+// The dispatch id of the property chosen in that list; 0 when none.
+DispId ChosenProperty(const QComboBox* names);
 
 } // namespace platform::com

@@ -54,11 +54,8 @@ void StdColorPage::CreateControls(QWidget* page) {
     values_.clear();
 
     auto* grid = new QGridLayout(page);
-    names_ = new QComboBox(page);
-    names_->setObjectName(QStringLiteral("PropertyName"));
-    for (const MemberInfo& m : properties_) names_->addItem(m.name, m.id);
-    auto* namesLabel = new QLabel(QStringLiteral("&Property Name:"), page);
-    namesLabel->setBuddy(names_);
+    QLabel* namesLabel = nullptr;
+    names_ = MakePropertyNameList(page, properties_, namesLabel);
     set_ = new QComboBox(page);
     set_->setObjectName(QStringLiteral("ColorSet"));
     set_->addItems({QStringLiteral("Standard Colors"), QStringLiteral("System Colors")});
@@ -117,7 +114,7 @@ HRESULT StdColorPage::Activate(QWidget* parent) {
 }
 
 DispId StdColorPage::Current() const {
-    return names_ && names_->currentIndex() >= 0 ? names_->currentData().toInt() : 0;
+    return ChosenProperty(names_);
 }
 
 void StdColorPage::FillPalette(int set) {

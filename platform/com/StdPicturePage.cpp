@@ -35,11 +35,8 @@ void StdPicturePage::CreateControls(QWidget* page) {
     values_.clear();
 
     auto* grid = new QGridLayout(page);
-    names_ = new QComboBox(page);
-    names_->setObjectName(QStringLiteral("PropertyName"));
-    for (const MemberInfo& m : properties_) names_->addItem(m.name, m.id);
-    auto* namesLabel = new QLabel(QStringLiteral("&Property Name:"), page);
-    namesLabel->setBuddy(names_);
+    QLabel* namesLabel = nullptr;
+    names_ = MakePropertyNameList(page, properties_, namesLabel);
     preview_ = new QLabel(page);
     preview_->setObjectName(QStringLiteral("Picture"));
     preview_->setFrameStyle(QFrame::Sunken | QFrame::Panel);
@@ -87,7 +84,7 @@ HRESULT StdPicturePage::Activate(QWidget* parent) {
 }
 
 DispId StdPicturePage::Current() const {
-    return names_ && names_->currentIndex() >= 0 ? names_->currentData().toInt() : 0;
+    return ChosenProperty(names_);
 }
 
 void StdPicturePage::ShowProperty() {

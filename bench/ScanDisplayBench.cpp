@@ -28,8 +28,6 @@ namespace {
 constexpr int DefaultSeconds = 60;
 constexpr double CpuGoal = 0.005;
 constexpr double WakeGoal = 30;
-constexpr double CollectMs = 100;
-constexpr double CollectToleranceMs = 5;
 // Frames come once the 0.05 s step has passed: on the collection clock two a collection.
 constexpr double FrameMsLow = 45, FrameMsHigh = 60;
 
@@ -95,12 +93,7 @@ int main(int argc, char** argv) {
                 "%.1f wake-ups a second of all threads (goal at most %.0f), %.1f of the main thread; mode at the end %d\n",
                 qPrintable(QGuiApplication::platformName()), wallSeconds, cpu, 100 * cpu / wallSeconds, 100 * CpuGoal,
                 wakes, WakeGoal, mainWakes, static_cast<int>(CurPanelMode));
-    const bench::Spacing spacing = bench::CollectionSpacing(rx, asks0);
-    const bool spaced = spacing.count > 0 && spacing.minMs >= CollectMs - CollectToleranceMs &&
-                        spacing.maxMs <= CollectMs + CollectToleranceMs;
-    std::printf("status collections: %zu gaps without a command, %.1f ms apart on average, %.0f to %.0f ms "
-                "(goal %.0f +- %.0f ms)\n",
-                spacing.count, spacing.meanMs, spacing.minMs, spacing.maxMs, CollectMs, CollectToleranceMs);
+    const bool spaced = bench::ReportCollectionSpacing(rx, asks0);
     const bool framed = frameMs >= FrameMsLow && frameMs <= FrameMsHigh;
     std::printf("scanning picture: %ld moving images, one every %.1f ms on average (goal %.0f to %.0f ms); "
                 "the status poll's timer fired %.1f times a second\n",

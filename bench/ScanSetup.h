@@ -111,4 +111,17 @@ inline Spacing CollectionSpacing(emulator::Receiver& rx, std::size_t firstAsk) {
     return s;
 }
 
+// Prints the spacing of the collections since firstAsk against the goal of 100 +- 5 ms; true when
+// it is met.
+inline bool ReportCollectionSpacing(emulator::Receiver& rx, std::size_t firstAsk) {
+    constexpr double CollectMs = 100;
+    constexpr double CollectToleranceMs = 5;
+    const Spacing spacing = CollectionSpacing(rx, firstAsk);
+    std::printf("status collections: %zu gaps without a command, %.1f ms apart on average, %.0f to %.0f ms "
+                "(goal %.0f +- %.0f ms)\n",
+                spacing.count, spacing.meanMs, spacing.minMs, spacing.maxMs, CollectMs, CollectToleranceMs);
+    return spacing.count > 0 && spacing.minMs >= CollectMs - CollectToleranceMs &&
+           spacing.maxMs <= CollectMs + CollectToleranceMs;
+}
+
 } // namespace bench

@@ -28,8 +28,6 @@ constexpr double PrescribedWaits = 0.1 + 0.5; // DTR settle and the wait before 
 constexpr double StartGoal = 0.3;
 constexpr int ScanSeconds = 30;
 constexpr double CpuGoal = 0.02;
-constexpr double CollectMs = 100;
-constexpr double CollectToleranceMs = 5;
 
 } // namespace
 
@@ -87,12 +85,7 @@ int main(int argc, char** argv) {
                 "%.0f wake-ups a second; mode at the end %d, %zu exchanges\n",
                 seconds, cpu, 100 * cpu / seconds, 100 * CpuGoal, wakes, static_cast<int>(CurPanelMode),
                 rx.Log().size());
-    const bench::Spacing spacing = bench::CollectionSpacing(rx, asks0);
-    const bool spaced = spacing.count > 0 && spacing.minMs >= CollectMs - CollectToleranceMs &&
-                        spacing.maxMs <= CollectMs + CollectToleranceMs;
-    std::printf("status collections: %zu gaps without a command, %.1f ms apart on average, %.0f to %.0f ms "
-                "(goal %.0f +- %.0f ms)\n",
-                spacing.count, spacing.meanMs, spacing.minMs, spacing.maxMs, CollectMs, CollectToleranceMs);
+    const bool spaced = bench::ReportCollectionSpacing(rx, asks0);
     const bool met = startSeconds - PrescribedWaits < StartGoal && cpu / seconds <= CpuGoal && spaced;
     return met ? 0 : 2;
 }

@@ -8,6 +8,7 @@
 #include "panel/operations/CommError.h"
 #include "panel/operations/Power.h"
 #include "panel/window/PanelTimers.h"
+#include "support/PaintCounter.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -277,17 +278,6 @@ TEST_F(EndToEndTest, FailedPowerOffIsReported) {
     EXPECT_EQ(CurPanelMode, ModeNoScanner);
     EXPECT_EQ(messages.size(), 1u);
 }
-
-// Counts the paints of one widget.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 TEST_F(EndToEndTest, EachReturnToTheFrontRepaintsTheScanKindButtonsOnce) {
     ASSERT_TRUE(Start());

@@ -4,6 +4,7 @@
 #include "tests/panel/PanelBench.h"
 
 #include "panel/window/frmPicture.h"
+#include "support/PaintCounter.h"
 #include "support/ScreenPixels.h"
 
 #include <QElapsedTimer>
@@ -14,17 +15,6 @@
 #include <set>
 
 namespace {
-
-// Counts one widget's paints.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 class ScanAnimationScreenTest : public PanelBench {
 protected:

@@ -176,9 +176,8 @@ frmReference::frmReference(MemoryPage& page, QWidget* parent) : QDialog(parent),
     platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Hourglass);
     // Right after the file dialog has closed no window of the program is active yet: the window
     // that opened this one is the one to stand over.
-    if (QWidget* opener = parent != nullptr ? parent->window() : nullptr)
-        move(platform::forms::CentredPosition(opener->frameGeometry(),
-                                              platform::forms::OuterSize(this)));
+    if (parent != nullptr)
+        platform::forms::CentreOver(this, parent);
     else
         platform::forms::CentreOverActiveWindow(this);
     InitReferenceGrid();

@@ -1,6 +1,8 @@
 // Window centring and the screen-wide pointer.
 #include "platform/forms/Placement.h"
 
+#include "platform/forms/WindowFrame.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
@@ -14,15 +16,54 @@ QPoint CentredPosition(const QRect& over, const QSize& own) {
             over.top() + (over.height() - own.height()) / 2};
 }
 
-QSize OuterSize(const QWidget* window) {
-    const QRect frame = window->frameGeometry();
-    return window->isVisible() ? frame.size() : window->size();
+QRect CentredInside(const QRect& over, const QSize& inside, const QMargins& frame) {
+    const QPoint outer = CentredPosition(over, inside.grownBy(frame));
+    return {outer + QPoint(frame.left(), frame.top()), inside};
+}
+
+namespace {
+
+// Windows that the window manager leaves unframed.
+bool Unframed(const QWidget* window) {
+    const Qt::WindowType type = window->windowType();
+    return type == Qt::ToolTip || type == Qt::Popup || type == Qt::SplashScreen ||
+           window->windowFlags().testFlag(Qt::FramelessWindowHint) ||
+           window->windowFlags().testFlag(Qt::X11BypassWindowManagerHint);
+}
+
+QMargins QtFrame(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+} // namespace
+
+QMargins FrameMargins(QWidget* window, QWidget* like) {
+    if (Unframed(window))
+        return {};
+    // What the window manager says first: Qt may have read a shown window's frame before the
+    // window manager had set it.
+    if (const auto told = WindowManagerFrame(*window))
+        return *told;
+    if (window->isVisible())
+        return QtFrame(window);
+    return like && like != window ? FrameMargins(like) : QMargins();
+}
+
+QSize OuterSize(QWidget* window) {
+    return window->size().grownBy(FrameMargins(window));
+}
+
+QRect OuterRect(QWidget* window) {
+    return window->geometry().marginsAdded(FrameMargins(window));
 }
 
 void CentreOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    window->move(CentredPosition(screen->geometry(), OuterSize(window)));
+    window->setGeometry(CentredInside(screen->geometry(), window->size(), FrameMargins(window)));
 }
 
 QWidget* ActiveWindowExcept(const QWidget* window) {
@@ -30,13 +71,16 @@ QWidget* ActiveWindowExcept(const QWidget* window) {
     return active == window ? nullptr : active;
 }
 
+void CentreOver(QWidget* window, QWidget* over) {
+    over = over->window();
+    window->setGeometry(CentredInside(OuterRect(over), window->size(), FrameMargins(window, over)));
+}
+
 void CentreOverActiveWindow(QWidget* window) {
-    QWidget* active = ActiveWindowExcept(window);
-    if (!active) {
+    if (QWidget* active = ActiveWindowExcept(window))
+        CentreOver(window, active);
+    else
         CentreOnScreen(window);
-        return;
-    }
-    window->move(CentredPosition(active->frameGeometry(), OuterSize(window)));
 }
 
 namespace {

@@ -30,6 +30,9 @@ TEST(FormsPlacement, CentredPositionTakesHalfTheDifference) {
     EXPECT_EQ(forms::CentredPosition(QRect(100, 50, 600, 400), QSize(200, 100)), QPoint(300, 200));
     // A window larger than the one it is centred over stands out on both sides.
     EXPECT_EQ(forms::CentredPosition(QRect(0, 0, 100, 100), QSize(300, 200)), QPoint(-100, -50));
+    // With a frame the outer rectangle is centred, and the inside lies within the frame.
+    EXPECT_EQ(forms::CentredInside(QRect(100, 50, 600, 400), QSize(200, 100), QMargins(1, 20, 1, 1)),
+              QRect(300, 209, 200, 100));
 }
 
 TEST(FormsPlacement, CentresOverTheActiveWindowOrElseTheScreen) {

@@ -38,7 +38,7 @@ TEST(ReferencePlacement, OpensCentredOverThePageDataWindow) {
     ASSERT_TRUE(screen::ShowAndWaitExposed(&data));
     data.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&data));
-    const QRect opener = data.frameGeometry();
+    const QRect opener = screen::FrameRect(&data);
 
     QRect placed;
     DialogAnswerer answers;
@@ -52,17 +52,16 @@ TEST(ReferencePlacement, OpensCentredOverThePageDataWindow) {
         } else if (auto* reference = qobject_cast<frmReference*>(w)) {
             EXPECT_TRUE(screen::ShowAndWaitExposed(reference));
             screen::Keep(screen::Pixels(reference->screen()->geometry()), "reference-over-page-data");
-            placed = reference->frameGeometry();
+            placed = screen::FrameRect(reference);
             reference->reject();
         }
     };
     data.CcmdReference->click();
     ASSERT_TRUE(placed.isValid()) << "the reference window did not open";
 
-    // The window's own frame is not known before it is first shown: allow half a title bar.
     const QPoint off = placed.center() - opener.center();
-    EXPECT_LE(std::abs(off.x()), 12) << "centre " << placed.center().x() << " over " << opener.center().x();
-    EXPECT_LE(std::abs(off.y()), 16) << "centre " << placed.center().y() << " over " << opener.center().y();
+    EXPECT_LE(std::abs(off.x()), 2) << "centre " << placed.center().x() << " over " << opener.center().x();
+    EXPECT_LE(std::abs(off.y()), 2) << "centre " << placed.center().y() << " over " << opener.center().y();
     editors::ResetSharedState();
 }
 

@@ -25,6 +25,9 @@
 namespace {
 
 constexpr int LineHeight = 15;
+constexpr int Margin = 8;       // round the list and below the buttons
+constexpr int ButtonGap = 6;    // between the buttons, and between the list and them
+constexpr int ButtonHeight = 20; // 300 twips, as the other windows' buttons
 
 } // namespace
 
@@ -32,8 +35,10 @@ frmIntelMemData::frmIntelMemData(QWidget* parent) : QDialog(parent) {
     platform::forms::SetUpFixedDialog(*this, QStringLiteral("frmIntelMemData"), 3735, 3285);
     setWindowTitle(QStringLiteral("Intelligent Memory Data"));
 
+    // The buttons along the bottom, the list's frame above them in what the window's height leaves.
+    const int buttonTop = height() - Margin - ButtonHeight;
     CpicFrame = platform::forms::NewWhiteBoxFrame(this);
-    CpicFrame->setGeometry(8, 8, width() - 16, 2 + IntelMemSize * LineHeight + 6);
+    CpicFrame->setGeometry(Margin, Margin, width() - 2 * Margin, buttonTop - ButtonGap - Margin);
     CpicFrame->setFocusPolicy(Qt::NoFocus);
     for (int i = 1; i <= IntelMemSize; ++i) {
         auto* l = new QLabel(CpicFrame);
@@ -47,12 +52,12 @@ frmIntelMemData::frmIntelMemData(QWidget* parent) : QDialog(parent) {
     CcmdPrint = new QPushButton(QStringLiteral("Print"), this);
     CcmdOk = new QPushButton(QStringLiteral("OK"), this);
     CcmdHelp = new QPushButton(QStringLiteral("Help"), this);
-    int left = 8;
-    const int buttonWidth = (width() - 16 - 2 * 6) / 3;
+    int left = Margin;
+    const int buttonWidth = (width() - 2 * Margin - 2 * ButtonGap) / 3;
     for (QPushButton* b : {CcmdPrint, CcmdOk, CcmdHelp}) {
         b->setAutoDefault(false);
-        b->setGeometry(left, height() - 8 - 23, buttonWidth, 23);
-        left += buttonWidth + 6;
+        b->setGeometry(left, buttonTop, buttonWidth, ButtonHeight);
+        left += buttonWidth + ButtonGap;
     }
     // OK is both the default and the cancel button: Enter and Esc close the window.
     CcmdOk->setDefault(true);

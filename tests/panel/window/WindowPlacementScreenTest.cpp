@@ -1,12 +1,16 @@
 // On a desktop (X server and window manager): a main window whose stored position is no number or
 // lies far off the screen opens where a person sees it, at the default place, and what the
-// screen shows there is the panel.
+// screen shows there is the panel; the about window opens with its frame centred over the panel's.
 #include "tests/panel/PanelBench.h"
 
+#include "link/windows/frmVersion.h"
+#include "panel/operations/MenuCommands.h"
 #include "support/ScreenPixels.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 
 #include <limits>
 
@@ -52,6 +56,36 @@ TEST_F(WindowPlacementScreenTest, WindowStoredOffTheScreenOpensWhereItIsSeen) {
         window->close();
         window.reset();
     }
+}
+
+TEST_F(WindowPlacementScreenTest, AboutWindowOpensCentredOverThePanel) {
+    screen::RequireXServer();
+    StoreRecord([](LastStatData& r) {
+        r.WindowLeft = 60 * 15; // twips, well away from the middle of the screen
+        r.WindowTop = 40 * 15;
+    });
+    UsePorts({});
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(screen::ShowAndWaitExposed(window.get()));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), 10000));
+    const QRect panel = screen::FrameRect(window.get());
+
+    QRect placed;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<frmVersion*>(QApplication::activeModalWidget());
+        if (!about)
+            return;
+        if (screen::ShowAndWaitExposed(about))
+            placed = screen::FrameRect(about);
+        about->reject();
+    });
+    DoVersionInformation(*window);
+    ASSERT_TRUE(placed.isValid()) << "the about window did not open";
+    EXPECT_NEAR(placed.center().x(), panel.center().x(), 2);
+    EXPECT_NEAR(placed.center().y(), panel.center().y(), 2);
+    window->close();
+    window.reset();
 }
 
 } // namespace

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double LowEdge = 25'000'000.0;
-constexpr double HighEdge = 1'300'000'000.0;
 constexpr int BandPlanRows = 17;
 
 double ScaleToHz(const QString& text, double factor, bool* ok) {
@@ -108,8 +106,8 @@ QString StepFreqTextUp(const QString& text, double step) {
     if (text.trimmed().isEmpty() || !ok || !(step > 0))
         return text;
     QString result = FormatMHz(StepWhileBlocked(f, step, 1));
-    if (MHzToHz(result) > HighEdge)
-        result = QStringLiteral("25.0000");
+    if (MHzToHz(result) > HighestFreq)
+        result = FormatMHz(LowestFreq);
     return result;
 }
 
@@ -119,8 +117,8 @@ QString StepFreqTextDown(const QString& text, double step) {
     if (text.trimmed().isEmpty() || !ok || !(step > 0))
         return text;
     QString result = FormatMHz(StepWhileBlocked(f, step, -1));
-    if (MHzToHz(result) < LowEdge)
-        result = QStringLiteral("1300.0000");
+    if (MHzToHz(result) < LowestFreq)
+        result = FormatMHz(HighestFreq);
     return result;
 }
 

@@ -35,8 +35,8 @@ inline const QString DefaultItemText = QStringLiteral("Default");
 // step x Int(freq / step): snapped down to the step raster (freq unchanged for a step of 0).
 double SnapFreqDown(double freq, double step);
 // One spin step of a box's text; an empty or non-numeric text comes back unchanged, as does any
-// text for a step of 0. Blocked ranges are skipped unless TestMode; past 1300 MHz it wraps to
-// "25.0000", below 25 MHz to "1300.0000".
+// text for a step of 0. Blocked ranges are skipped unless TestMode; past the highest frequency it
+// wraps to the lowest, below the lowest to the highest.
 QString StepFreqTextUp(const QString& text, double step);
 QString StepFreqTextDown(const QString& text, double step);
 

@@ -42,7 +42,7 @@ frmProgBand::frmProgBand(QWidget* parent) : BandEntryDialog(parent) {
     auto* titleLabel = new QLabel(QStringLiteral("Title"), this);
     titleLabel->move(10, 13);
     CtxtFrequencyTitle = new QLineEdit(this);
-    CtxtFrequencyTitle->setMaxLength(20);
+    CtxtFrequencyTitle->setMaxLength(TitleLength);
     CtxtFrequencyTitle->setGeometry(80, 10, 212, 21);
     CtxtFrequencyTitle->installEventFilter(this);
     LayOutBandEntry(this, 42);
@@ -96,7 +96,7 @@ void frmProgBand::Ok() {
     if (IsBand(n)) {
         ProgramBand& band = WorkProgBands[static_cast<std::size_t>(n)];
         // Held without its blank fill; the record pads it when stored.
-        band.Title = WithoutTrailingBlanks(CtxtFrequencyTitle->text().left(20));
+        band.Title = WithoutTrailingBlanks(CtxtFrequencyTitle->text().left(TitleLength));
         band.Lower = MHzToHz(CtxtFrequency[0]->text());
         band.Upper = MHzToHz(CtxtFrequency[1]->text());
         band.Mode = static_cast<I2>(CcboMode->currentIndex());

@@ -100,7 +100,7 @@ frmMemPrefData::frmMemPrefData(QWidget* parent) : QDialog(parent) {
     }
     CtxtPageTitle = new QLineEdit(this);
     CtxtPageTitle->setObjectName(QStringLiteral("CtxtPageTitle"));
-    CtxtPageTitle->setMaxLength(20);
+    CtxtPageTitle->setMaxLength(TitleLength);
     CtxtPageTitle->setGeometry(platform::forms::TwipsRect(2070, 150, 3630, 330));
     CtxtPageTitle->installEventFilter(this);
 

@@ -62,7 +62,7 @@ frmMemPrefDataDetail::frmMemPrefDataDetail(int selectedSlot, const QString& page
 
     ClblFrequencyTitle = MakeLabel(QStringLiteral("Frequency Title"), this, 315, 1515);
     CtxtFrequencyTitle = new QLineEdit(this);
-    CtxtFrequencyTitle->setMaxLength(20);
+    CtxtFrequencyTitle->setMaxLength(TitleLength);
     CtxtFrequencyTitle->setGeometry(platform::forms::TwipsRect(1635, 1455, 3540, 345));
     CtxtFrequencyTitle->installEventFilter(this);
 

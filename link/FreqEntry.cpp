@@ -64,6 +64,8 @@ bool IsOnFreqRaster(double freq, I2 mode) {
     return hz % 5'000 == 0 || hz % 12'500 == 0;
 }
 
+bool IsInFreqUnits(double freq) { return std::isfinite(freq) && std::fmod(freq, FreqUnit) == 0; }
+
 I2 GetModeIndex(const QString& text) {
     for (int i = 0; i < 3; ++i)
         if (text == QLatin1String(ModeItemTexts[i]))

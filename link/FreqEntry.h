@@ -20,6 +20,8 @@ bool IsFreqChars(const QString& text); // only "0123456789."; an empty text pass
 // Only "0123456789." and a plain decimal number ("." alone, "1.2.3" fail).
 bool IsFreqNumberText(const QString& text);
 bool IsOnFreqRaster(double freq, I2 mode); // WFM: 50 kHz; others 5 kHz or 12.5 kHz
+// A whole number of FreqUnit (100 Hz): a frequency the receiver can hold, whatever its raster.
+bool IsInFreqUnits(double freq);
 I2 GetModeIndex(const QString& text);      // "NFM" 0, "WFM" 1, "AM" 2, else -1 (case counts)
 I2 GetOnOffIndex(const QString& text);     // "Off" 0, "On" 1, else -1
 I2 GetStepIndex(double step);              // 0 to 5 in StepTable, else -1

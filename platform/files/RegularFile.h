@@ -17,6 +17,7 @@ enum class FileRefusal {
     Missing,       // no such file in an existing folder
     MissingFolder, // a folder on the way is missing
     DanglingLink,  // a symbolic link to a file that does not exist
+    LinkLoop,      // symbolic links that lead round to themselves
     Folder,
     NamedPipe,
     Device,

@@ -231,6 +231,9 @@ TEST_F(MemListFile, FilesOnDiskAndTheirErrors) {
     EXPECT_EQ(ListFileErrorText(missing.Error), QStringLiteral("File not found(53)"));
     EXPECT_FALSE(WriteMemFile(dir.filePath(QStringLiteral("no/such/folder.txt")), bank, error));
     EXPECT_EQ(error.Number, 76);
+    EXPECT_FALSE(WriteMemFile(dir.path(), bank, error));
+    EXPECT_EQ(ListFileErrorText(error),
+              QStringLiteral("Path/File access error: ") + dir.path() + QStringLiteral(" is a folder, not a file(75)"));
 }
 
 TEST_F(MemListFile, AWriteThatFailsPartwayKeepsTheOldFileAndReportsIt) {

@@ -35,27 +35,11 @@ ListFileError OpenErrorNumber(FileRefusal refusal) {
     }
 }
 
-// Something other than a file stands where the file was chosen: the number alone would not tell
-// the user what is wrong with which, so the description names both.
-bool IsInTheWay(FileRefusal refusal) {
-    switch (refusal) {
-    case FileRefusal::DanglingLink:
-    case FileRefusal::LinkLoop:
-    case FileRefusal::Folder:
-    case FileRefusal::NamedPipe:
-    case FileRefusal::Device:
-    case FileRefusal::Socket:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 ListFileError ReadOpenError(FileRefusal refusal, const QString& path) {
     ListFileError error = OpenErrorNumber(refusal);
-    if (IsInTheWay(refusal))
+    if (platform::files::IsInTheWay(refusal))
         error.Description += QStringLiteral(": ") + QDir::toNativeSeparators(path) + QLatin1Char(' ') +
                              platform::files::RefusalWords(refusal);
     return error;

@@ -85,6 +85,20 @@ QString RefusalWords(FileRefusal refusal) {
     return {};
 }
 
+bool IsInTheWay(FileRefusal refusal) {
+    switch (refusal) {
+    case FileRefusal::DanglingLink:
+    case FileRefusal::LinkLoop:
+    case FileRefusal::Folder:
+    case FileRefusal::NamedPipe:
+    case FileRefusal::Device:
+    case FileRefusal::Socket:
+        return true;
+    default:
+        return false;
+    }
+}
+
 RegularFile::RegularFile(const QString& path, Access access) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};

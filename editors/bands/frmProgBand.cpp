@@ -1,6 +1,7 @@
 // The band editor of the programmable scan preferences.
 #include "editors/bands/frmProgBand.h"
 
+#include "editors/TitleBox.h"
 #include "editors/bands/BandEntryLayout.h"
 #include "editors/bands/BandGlobals.h"
 #include "link/FreqEntry.h"
@@ -42,7 +43,7 @@ frmProgBand::frmProgBand(QWidget* parent) : BandEntryDialog(parent) {
     auto* titleLabel = new QLabel(QStringLiteral("Title"), this);
     titleLabel->move(10, 13);
     CtxtFrequencyTitle = new QLineEdit(this);
-    CtxtFrequencyTitle->setMaxLength(TitleLength);
+    SetUpTitleBox(CtxtFrequencyTitle);
     CtxtFrequencyTitle->setGeometry(80, 10, 212, 21);
     CtxtFrequencyTitle->installEventFilter(this);
     LayOutBandEntry(this, 42);

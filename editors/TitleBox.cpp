@@ -14,7 +14,11 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& pos) const override {
-        const QString held = platform::text::FromCp1252(platform::text::ToCp1252(input));
+        QString held = platform::text::FromCp1252(platform::text::ToCp1252(input));
+        // A pasted line end would end the title's line in a list file.
+        for (QChar& c : held)
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+                c = QLatin1Char(' ');
         if (held != input) {
             // One character of the held text per character typed (outside the BMP that is two
             // units of the input): the cursor stays behind the same character.

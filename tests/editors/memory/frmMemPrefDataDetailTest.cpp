@@ -70,7 +70,8 @@ TEST_F(ChannelWindow, NewOffersTheFreeSlotsAndWritesTheOneChosen) {
 }
 
 // What is typed as a title is what the list file and the record hold: double quotes stay, a
-// character their code page lacks shows as the "?" it would be stored as, and the saved page
+// character their code page lacks shows as the "?" it would be stored as, a pasted line end as a
+// blank, and the saved page
 // reads back with the title as typed.
 TEST_F(ChannelWindow, ATypedTitleIsWhatTheFilesHold) {
     Open(NewChannel, 1);
@@ -84,6 +85,10 @@ TEST_F(ChannelWindow, ATypedTitleIsWhatTheFilesHold) {
     const QString shown = u"\"A\" ?\u00f3d? \u20ac?!"_s;
     EXPECT_EQ(window->CtxtFrequencyTitle->text(), shown);
     EXPECT_EQ(window->CtxtFrequencyTitle->cursorPosition(), shown.size());
+    window->CtxtFrequencyTitle->clear();
+    window->CtxtFrequencyTitle->insert(u"two\r\nlines"_s); // as pasted
+    EXPECT_EQ(window->CtxtFrequencyTitle->text(), u"two  lines"_s);
+    window->CtxtFrequencyTitle->setText(shown);
     window->CcmdOk->click();
     ASSERT_EQ(WrittenChannelNo, 1);
     EXPECT_EQ(EditPage.Channels[1].Title, shown);

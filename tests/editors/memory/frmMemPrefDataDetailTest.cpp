@@ -71,8 +71,7 @@ TEST_F(ChannelWindow, NewOffersTheFreeSlotsAndWritesTheOneChosen) {
 
 // What is typed as a title is what the list file and the record hold: double quotes stay, a
 // character their code page lacks shows as the "?" it would be stored as, a pasted line end as a
-// blank, and the saved page
-// reads back with the title as typed.
+// blank, and the saved page reads back with the title as typed.
 TEST_F(ChannelWindow, ATypedTitleIsWhatTheFilesHold) {
     Open(NewChannel, 1);
     window->CtxtFrequency->setText(QStringLiteral("446.0062"));

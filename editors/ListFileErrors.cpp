@@ -1,6 +1,7 @@
 // Reads the head of list files and maps file failures to the error texts the list files show.
 #include "editors/ListFileErrors.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -12,7 +13,9 @@ QString ListFileErrorText(const ListFileError& error) {
     return error.Description + QStringLiteral("(") + QString::number(error.Number) + QStringLiteral(")");
 }
 
-ListFileError ReadOpenError(FileRefusal refusal) {
+namespace {
+
+ListFileError OpenErrorNumber(FileRefusal refusal) {
     switch (refusal) {
     case FileRefusal::Missing:
     case FileRefusal::DanglingLink:
@@ -23,6 +26,7 @@ ListFileError ReadOpenError(FileRefusal refusal) {
     case FileRefusal::NamedPipe:
     case FileRefusal::Device:
     case FileRefusal::Socket:
+    case FileRefusal::LinkLoop:
         return PathFileAccessError;
     case FileRefusal::ReadFailed:
         return DeviceIoError;
@@ -31,10 +35,20 @@ ListFileError ReadOpenError(FileRefusal refusal) {
     }
 }
 
+} // namespace
+
+ListFileError ReadOpenError(FileRefusal refusal, const QString& path) {
+    ListFileError error = OpenErrorNumber(refusal);
+    if (platform::files::IsInTheWay(refusal))
+        error.Description += QStringLiteral(": ") + QDir::toNativeSeparators(path) + QLatin1Char(' ') +
+                             platform::files::RefusalWords(refusal);
+    return error;
+}
+
 ListFileError WriteOpenError(const QString& path) {
     const QFileInfo info(path);
     if (info.isDir())
-        return PathFileAccessError;
+        return ReadOpenError(FileRefusal::Folder, path);
     if (!QFileInfo(info.absolutePath()).isDir())
         return PathNotFoundError;
     return PermissionDeniedError;
@@ -60,7 +74,7 @@ std::optional<ListFileHead> ReadListFileHead(const QString& path, int lines, Bla
     // Only a file is read: a pipe whose writer stays silent would hold the read for ever.
     RegularFile file(path);
     if (!file.IsOpen()) {
-        error = ReadOpenError(file.Refusal());
+        error = ReadOpenError(file.Refusal(), path);
         return std::nullopt;
     }
     ListFileHead head;

@@ -27,8 +27,11 @@ inline const ListFileError PathNotFoundError{QStringLiteral("Path not found"), 7
 // "Description(number)".
 QString ListFileErrorText(const ListFileError& error);
 
-// Why a file could not be opened for reading (anything but a file is refused), or for writing.
-ListFileError ReadOpenError(platform::files::FileRefusal refusal);
+// Why the file at path could not be opened for reading (anything but a file is refused); when
+// something else stands there, the description goes on with the path and what it is: "Path/File
+// access error: /home/a/x.txt is a folder, not a file".
+ListFileError ReadOpenError(platform::files::FileRefusal refusal, const QString& path);
+// Why a file could not be opened for writing; a folder in its place is named as above.
 ListFileError WriteOpenError(const QString& path);
 // Why writing or committing an open file failed.
 ListFileError WriteError(QFileDevice::FileError error);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double LowEdge = 25'000'000.0;
-constexpr double HighEdge = 1'300'000'000.0;
 constexpr int BandPlanRows = 17;
 
 double ScaleToHz(const QString& text, double factor, bool* ok) {
@@ -66,6 +64,8 @@ bool IsOnFreqRaster(double freq, I2 mode) {
     return hz % 5'000 == 0 || hz % 12'500 == 0;
 }
 
+bool IsInFreqUnits(double freq) { return std::isfinite(freq) && std::fmod(freq, FreqUnit) == 0; }
+
 I2 GetModeIndex(const QString& text) {
     for (int i = 0; i < 3; ++i)
         if (text == QLatin1String(ModeItemTexts[i]))
@@ -108,8 +108,8 @@ QString StepFreqTextUp(const QString& text, double step) {
     if (text.trimmed().isEmpty() || !ok || !(step > 0))
         return text;
     QString result = FormatMHz(StepWhileBlocked(f, step, 1));
-    if (MHzToHz(result) > HighEdge)
-        result = QStringLiteral("25.0000");
+    if (MHzToHz(result) > HighestFreq)
+        result = FormatMHz(LowestFreq);
     return result;
 }
 
@@ -119,8 +119,8 @@ QString StepFreqTextDown(const QString& text, double step) {
     if (text.trimmed().isEmpty() || !ok || !(step > 0))
         return text;
     QString result = FormatMHz(StepWhileBlocked(f, step, -1));
-    if (MHzToHz(result) < LowEdge)
-        result = QStringLiteral("1300.0000");
+    if (MHzToHz(result) < LowestFreq)
+        result = FormatMHz(HighestFreq);
     return result;
 }
 

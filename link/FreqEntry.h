@@ -20,6 +20,8 @@ bool IsFreqChars(const QString& text); // only "0123456789."; an empty text pass
 // Only "0123456789." and a plain decimal number ("." alone, "1.2.3" fail).
 bool IsFreqNumberText(const QString& text);
 bool IsOnFreqRaster(double freq, I2 mode); // WFM: 50 kHz; others 5 kHz or 12.5 kHz
+// A whole number of FreqUnit (100 Hz): a frequency the receiver can hold, whatever its raster.
+bool IsInFreqUnits(double freq);
 I2 GetModeIndex(const QString& text);      // "NFM" 0, "WFM" 1, "AM" 2, else -1 (case counts)
 I2 GetOnOffIndex(const QString& text);     // "Off" 0, "On" 1, else -1
 I2 GetStepIndex(double step);              // 0 to 5 in StepTable, else -1
@@ -35,8 +37,8 @@ inline const QString DefaultItemText = QStringLiteral("Default");
 // step x Int(freq / step): snapped down to the step raster (freq unchanged for a step of 0).
 double SnapFreqDown(double freq, double step);
 // One spin step of a box's text; an empty or non-numeric text comes back unchanged, as does any
-// text for a step of 0. Blocked ranges are skipped unless TestMode; past 1300 MHz it wraps to
-// "25.0000", below 25 MHz to "1300.0000".
+// text for a step of 0. Blocked ranges are skipped unless TestMode; past the highest frequency it
+// wraps to the lowest, below the lowest to the highest.
 QString StepFreqTextUp(const QString& text, double step);
 QString StepFreqTextDown(const QString& text, double step);
 

@@ -10,6 +10,8 @@
 // The receiver's whole range, Hz.
 inline constexpr double LowestFreq = 25'000'000.0;
 inline constexpr double HighestFreq = 1'300'000'000.0;
+// The receiver holds and sends every frequency in whole units of 100 Hz.
+inline constexpr double FreqUnit = 100.0;
 
 // Range and receivability.
 bool IsBlockedFreq(double freq);

@@ -1,13 +1,14 @@
 // The reply parsers: fixed positions, digits only where digits are due.
 #include "link/Parsers.h"
 
+#include "link/FreqRules.h"
 #include "link/Globals.h"
 #include "link/LinkErrors.h"
 
 namespace {
 
-constexpr double MinFreqUnits = 250000;   // 25 MHz in units of 100 Hz
-constexpr double MaxFreqUnits = 13000000; // 1300 MHz
+constexpr double MinFreqUnits = LowestFreq / FreqUnit;
+constexpr double MaxFreqUnits = HighestFreq / FreqUnit;
 constexpr int FreqItemLength = 11;        // "F" f8 "M" m
 constexpr int MemItemLength = 13;         // "F" f8 "M" m "D" d
 constexpr int ChannelItems = 30;
@@ -71,7 +72,7 @@ bool ParseFreqDigits(const QString& text, double& freq) {
     double units = 0;
     if (!DigitsInRange(text, MinFreqUnits, MaxFreqUnits, units))
         return false;
-    freq = units * 100;
+    freq = units * FreqUnit;
     return true;
 }
 

@@ -23,7 +23,7 @@ QString BandRowLine(const ProgramBand& band) {
     return QStringLiteral(" ") + PadLeft(FormatMHz(band.Lower), 9) + QStringLiteral("-") +
            PadLeft(FormatMHz(band.Upper), 9) + QStringLiteral("  ") +
            PadRight(ModeNameText(band.Mode), 3) + QStringLiteral("  ") +
-           PadRight(StepKHzText(band.StepIndex), 4) + QStringLiteral(" ") + PadRight(band.Title, 20);
+           PadRight(StepKHzText(band.StepIndex), 4) + QStringLiteral(" ") + PadRight(band.Title, TitleLength);
 }
 
 QString PresetBandCommand(double lo, double hi, int mode, int stepIndex) {

@@ -1,6 +1,7 @@
 // The band editor of the programmable scan preferences.
 #include "editors/bands/frmProgBand.h"
 
+#include "editors/TitleBox.h"
 #include "editors/bands/BandEntryLayout.h"
 #include "editors/bands/BandGlobals.h"
 #include "link/FreqEntry.h"
@@ -42,7 +43,7 @@ frmProgBand::frmProgBand(QWidget* parent) : BandEntryDialog(parent) {
     auto* titleLabel = new QLabel(QStringLiteral("Title"), this);
     titleLabel->move(10, 13);
     CtxtFrequencyTitle = new QLineEdit(this);
-    CtxtFrequencyTitle->setMaxLength(20);
+    SetUpTitleBox(CtxtFrequencyTitle);
     CtxtFrequencyTitle->setGeometry(80, 10, 212, 21);
     CtxtFrequencyTitle->installEventFilter(this);
     LayOutBandEntry(this, 42);
@@ -96,7 +97,7 @@ void frmProgBand::Ok() {
     if (IsBand(n)) {
         ProgramBand& band = WorkProgBands[static_cast<std::size_t>(n)];
         // Held without its blank fill; the record pads it when stored.
-        band.Title = WithoutTrailingBlanks(CtxtFrequencyTitle->text().left(20));
+        band.Title = WithoutTrailingBlanks(CtxtFrequencyTitle->text().left(TitleLength));
         band.Lower = MHzToHz(CtxtFrequency[0]->text());
         band.Upper = MHzToHz(CtxtFrequency[1]->text());
         band.Mode = static_cast<I2>(CcboMode->currentIndex());

@@ -14,11 +14,11 @@ const QString CrLf = QStringLiteral("\r\n");
 // A field that does not read as a number.
 const ListFileError TypeMismatchError{QStringLiteral("Type mismatch"), 13};
 
-// The format has no escape for a double quote inside a text, so one would end the field early
-// and the rest of the title would be lost on reading; it is written as a single quote instead.
+// A double quote inside a text is written twice, as comma separated files escape it, so that a
+// title holding one reads back as it was.
 QString Quoted(const QString& text) {
     QString inner = text;
-    inner.replace(QLatin1Char('"'), QLatin1Char('\''));
+    inner.replace(QStringLiteral("\""), QStringLiteral("\"\""));
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
@@ -59,10 +59,7 @@ public:
             ++pos_;
         const bool quoted = pos_ < text_.size() && text_.at(pos_) == QLatin1Char('"');
         if (quoted) {
-            const qsizetype close = text_.indexOf(QLatin1Char('"'), pos_ + 1);
-            const qsizetype end = close < 0 ? text_.size() : close;
-            field = text_.mid(pos_ + 1, end - pos_ - 1);
-            pos_ = end < text_.size() ? end + 1 : end;
+            field = QuotedText();
             // Anything between the closing quote and the delimiter is dropped.
             while (pos_ < text_.size() && !IsDelimiter(text_.at(pos_)))
                 ++pos_;
@@ -78,6 +75,24 @@ public:
 
 private:
     static bool IsDelimiter(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+    // The text from the opening quote at pos_ to its closing quote (or the end), a doubled quote
+    // taken as one; pos_ ends past the closing quote.
+    QString QuotedText() {
+        QString text;
+        ++pos_;
+        while (pos_ < text_.size()) {
+            const qsizetype close = text_.indexOf(QLatin1Char('"'), pos_);
+            const qsizetype end = close < 0 ? text_.size() : close;
+            text += QStringView(text_).mid(pos_, end - pos_);
+            pos_ = close < 0 ? end : end + 1;
+            if (close < 0 || pos_ >= text_.size() || text_.at(pos_) != QLatin1Char('"'))
+                break;
+            text += QLatin1Char('"');
+            ++pos_;
+        }
+        return text;
+    }
 
     void SkipDelimiter() {
         if (pos_ >= text_.size())
@@ -145,8 +160,10 @@ bool ReadChannel(Reading& r, MemoryChannel& ch) {
     const double hz = MHzToHz(mhz);
     if (!IsFreqInRangeOrZero(hz))
         return r.Invalid();
+    // Any frequency the receiver can hold, not only the mode's raster: a page read from it may
+    // hold 446.0062 MHz, and a bank that was saved has to load again.
     const I2 modeIndex = GetModeIndex(mode);
-    if (modeIndex < 0 || !IsOnFreqRaster(hz, modeIndex))
+    if (modeIndex < 0 || !IsInFreqUnits(hz))
         return r.Invalid();
     const I2 delayIndex = GetOnOffIndex(delay);
     if (delayIndex < 0)

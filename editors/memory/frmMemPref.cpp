@@ -154,7 +154,7 @@ void frmMemPref::RefreshPageList() {
     setWindowTitle(QStringLiteral("Memory Scan Preferences") + QString(25, QLatin1Char(' ')) +
                    GetPathFileName(WorkMemFileName));
     for (int i = 1; i <= MemoryPageCount; ++i) {
-        const QString title = PadRight(WorkMemPages[static_cast<std::size_t>(i)].Title, 20);
+        const QString title = PadRight(WorkMemPages[static_cast<std::size_t>(i)].Title, TitleLength);
         SetRowCaption(CsspTitle[static_cast<std::size_t>(i)], ToLabelText(QStringLiteral(" ") + title));
     }
     SetControlEnabled();

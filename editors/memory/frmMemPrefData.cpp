@@ -1,6 +1,7 @@
 // The memory page data window.
 #include "editors/memory/frmMemPrefData.h"
 
+#include "editors/TitleBox.h"
 #include "editors/memory/MemoryEditing.h"
 #include "editors/memory/frmMemPrefDataDetail.h"
 #include "editors/printing/PrinterDevice.h"
@@ -100,7 +101,7 @@ frmMemPrefData::frmMemPrefData(QWidget* parent) : QDialog(parent) {
     }
     CtxtPageTitle = new QLineEdit(this);
     CtxtPageTitle->setObjectName(QStringLiteral("CtxtPageTitle"));
-    CtxtPageTitle->setMaxLength(20);
+    SetUpTitleBox(CtxtPageTitle);
     CtxtPageTitle->setGeometry(platform::forms::TwipsRect(2070, 150, 3630, 330));
     CtxtPageTitle->installEventFilter(this);
 

@@ -1,6 +1,7 @@
 // The memory channel window: fills itself on its first activation, writes one slot on OK.
 #include "editors/memory/frmMemPrefDataDetail.h"
 
+#include "editors/TitleBox.h"
 #include "editors/memory/MemPageRules.h"
 #include "editors/memory/MemoryEditing.h"
 #include "link/FreqRules.h"
@@ -62,7 +63,7 @@ frmMemPrefDataDetail::frmMemPrefDataDetail(int selectedSlot, const QString& page
 
     ClblFrequencyTitle = MakeLabel(QStringLiteral("Frequency Title"), this, 315, 1515);
     CtxtFrequencyTitle = new QLineEdit(this);
-    CtxtFrequencyTitle->setMaxLength(20);
+    SetUpTitleBox(CtxtFrequencyTitle);
     CtxtFrequencyTitle->setGeometry(platform::forms::TwipsRect(1635, 1455, 3540, 345));
     CtxtFrequencyTitle->installEventFilter(this);
 

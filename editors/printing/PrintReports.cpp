@@ -43,7 +43,7 @@ ReportLines MemoryPageReport(int pageNo, const QString& titleText, const MemoryP
         QString line = PadLeft(QString::number(i), 2);
         if (c.Freq != 0)
             line += QStringLiteral("  ") + PadLeft(FormatMHz(c.Freq), 9) + Six + PadRight(ModeName(c.Mode), 3) +
-                    QStringLiteral("  ") + PadRight(c.Title, 20) + QStringLiteral(" ") +
+                    QStringLiteral("  ") + PadRight(c.Title, TitleLength) + QStringLiteral(" ") +
                     PadRight(DelayName(c.Delay), 3);
         r.Data << line;
     }

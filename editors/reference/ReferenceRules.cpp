@@ -1,6 +1,7 @@
 // The reference grid's row texts and the choice and fill rules.
 #include "editors/reference/ReferenceRules.h"
 
+#include "link/FreqEntry.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
 #include "link/TextHelpers.h"
@@ -63,9 +64,9 @@ RefRefusal CheckRefChoice(double freq) {
 QString RefRefusalMessage(RefRefusal refusal) {
     switch (refusal) {
     case RefRefusal::OutOfRange:
-        return QStringLiteral("Frequency must be between 25MHz and 1300MHz.");
+        return FreqRangeMessage;
     case RefRefusal::Blocked:
-        return QStringLiteral("823.980-849.020MHz & 868.980-894.020MHz can't be received.");
+        return FreqBlockedMessage;
     case RefRefusal::OffRaster:
         return QStringLiteral("This frequency can't be received.");
     case RefRefusal::None:
@@ -109,7 +110,7 @@ RefFillResult FillPageFromReference(const std::vector<RefRecord>& rows, long cou
             c.Mode = ModeNFM;
         c.Delay = 1;
         // Titles are kept without their blank fill.
-        QString title = r.callsign.left(20);
+        QString title = r.callsign.left(TitleLength);
         while (title.endsWith(QLatin1Char(' ')))
             title.chop(1);
         c.Title = title;

@@ -105,9 +105,11 @@ std::optional<SkipFrequency> ParseEntry(const QString& numberText, const QString
             return std::nullopt;
         return SkipFrequency{};
     }
+    // Any frequency the receiver can hold, not only the mode's raster: a list read from it may
+    // hold 446.0062 MHz, and a list that was saved has to load again.
     const double hz = MHzToHz(mhz);
     const I2 mode = GetModeIndex(modeText);
-    if (!IsFreqInRangeOrZero(hz) || mode < 0 || !IsOnFreqRaster(hz, mode))
+    if (!IsFreqInRangeOrZero(hz) || mode < 0 || !IsInFreqUnits(hz))
         return std::nullopt;
     return SkipFrequency{hz, mode};
 }

@@ -25,6 +25,7 @@
 
 using platform::files::CheckRegularFile;
 using platform::files::FileRefusal;
+using platform::files::IsInTheWay;
 using platform::files::RefusalWords;
 using platform::files::RegularFile;
 
@@ -235,21 +236,6 @@ void ReportFileError(const FileError& error, const QString& path = {},
         description += QStringLiteral(": ") + QDir::toNativeSeparators(path) + QLatin1Char(' ') +
                        RefusalWords(refusal);
     ShowSystemMessage(QStringLiteral("%1(%2)").arg(description).arg(error.Number), MessageIcon::Critical);
-}
-
-// Something other than a file stands in the file's place: a folder, a pipe, a device, or a link
-// to nothing. The bare number would not tell the user what to remove, so the message says which.
-bool IsInTheWay(FileRefusal refusal) {
-    switch (refusal) {
-    case FileRefusal::Folder:
-    case FileRefusal::DanglingLink:
-    case FileRefusal::NamedPipe:
-    case FileRefusal::Device:
-    case FileRefusal::Socket:
-        return true;
-    default:
-        return false;
-    }
 }
 
 void ReportOpenFailure(const QString& path, FileRefusal refusal) {

@@ -46,6 +46,8 @@ FileRefusal OpenFailure(const QString& path, const QByteArray& name, int error) 
         return FileRefusal::Denied;
     case EISDIR:
         return FileRefusal::Folder;
+    case ELOOP:
+        return FileRefusal::LinkLoop;
     default:
         return FileRefusal::ReadFailed;
     }
@@ -63,6 +65,8 @@ QString RefusalWords(FileRefusal refusal) {
         return QStringLiteral("is in a folder that does not exist");
     case FileRefusal::DanglingLink:
         return QStringLiteral("is a link to a missing file");
+    case FileRefusal::LinkLoop:
+        return QStringLiteral("is a link loop, not a file");
     case FileRefusal::Folder:
         return QStringLiteral("is a folder, not a file");
     case FileRefusal::NamedPipe:
@@ -79,6 +83,20 @@ QString RefusalWords(FileRefusal refusal) {
         return QStringLiteral("cannot be read");
     }
     return {};
+}
+
+bool IsInTheWay(FileRefusal refusal) {
+    switch (refusal) {
+    case FileRefusal::DanglingLink:
+    case FileRefusal::LinkLoop:
+    case FileRefusal::Folder:
+    case FileRefusal::NamedPipe:
+    case FileRefusal::Device:
+    case FileRefusal::Socket:
+        return true;
+    default:
+        return false;
+    }
 }
 
 RegularFile::RegularFile(const QString& path, Access access) {

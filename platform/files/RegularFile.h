@@ -17,6 +17,7 @@ enum class FileRefusal {
     Missing,       // no such file in an existing folder
     MissingFolder, // a folder on the way is missing
     DanglingLink,  // a symbolic link to a file that does not exist
+    LinkLoop,      // symbolic links that lead round to themselves
     Folder,
     NamedPipe,
     Device,
@@ -29,6 +30,9 @@ enum class FileRefusal {
 // What is wrong, in words that follow the file's name: "is a folder", "is a link to a missing
 // file" and so on; empty for None.
 QString RefusalWords(FileRefusal refusal);
+// Something other than a file stands at the path (a folder, a pipe, a device, a socket, a link to
+// nothing or round in a loop): a message names the path, since the number alone would not say.
+bool IsInTheWay(FileRefusal refusal);
 
 // One regular file open for reading (or reading and writing).
 class RegularFile {

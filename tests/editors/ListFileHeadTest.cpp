@@ -1,6 +1,6 @@
 // The list file readers take only the lines a list file has, however much follows: a good head
 // followed by a long tail loads, and a line that never ends is refused, both having read no more
-// than the head; anything but a file is refused unread.
+// than the head; anything but a file is refused unread, with its name and what it is.
 #include "tests/editors/FeedingFifo.h"
 #include "tests/editors/SkipDialogs.h"
 #include "tests/support/NotAFile.h"
@@ -14,12 +14,17 @@
 #include "link/Globals.h"
 #include "link/Tables.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,27 +98,72 @@ TEST_F(ListFileHead, ReadersStopAfterTheLinesTheyNeed) {
     EXPECT_EQ(WorkSkipList[1].Freq, 162'550'000);
 }
 
-// A named pipe (with a writer or without, silent or with a good list in it), a device or a link
-// to one is refused unread with the usual message, and the lists in memory stay as they were.
-TEST_F(ListFileHead, WhatIsNotAFileIsRefusedUnread) {
+// A bound socket at path, gone with the object.
+class BoundSocket {
+public:
+    explicit BoundSocket(const QString& path) : path_(QFile::encodeName(path)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path_.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+            return;
+        std::memcpy(address.sun_path, path_.constData(), static_cast<std::size_t>(path_.size()));
+        fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~BoundSocket() {
+        if (fd_ >= 0) {
+            close(fd_);
+            unlink(path_.constData());
+        }
+    }
+    BoundSocket(const BoundSocket&) = delete;
+    BoundSocket& operator=(const BoundSocket&) = delete;
+    bool Ready() const { return fd_ >= 0; }
+
+private:
+    QByteArray path_;
+    int fd_ = -1;
+};
+
+// Whatever stands in place of a file (a named pipe with a writer or without, silent or with a good
+// list in it, a device, a folder, a socket, a link to a missing file or a link loop) is refused
+// unread with a message that names the file and what it is; the lists in memory stay as they were.
+TEST_F(ListFileHead, WhatIsNotAFileIsRefusedUnreadWithItsNameAndKind) {
     const QString path = home.filePath(QStringLiteral("list.txt"));
-    const QString accessError = QStringLiteral("Path/File access error(75)");
-    const struct {
-        const char* name;
-        std::function<bool()> read;
-        bool result;
-        std::vector<QString> messages;
-    } readers[] = {
-        {"memory list", [&] { return LoadMemFile(path); }, false, {accessError}},
-        {"memory list, compared", [&] { return IsMemFileChanged(path); }, true, {}},
-        {"skip list", [&] { return LoadSkipFile(path); }, false, {accessError}},
-        {"skip list, compared", [&] { return IsSkipFileChanged(path); }, true, {}},
-    };
     SkipListData skip{};
     skip[1] = {162'550'000, ModeNFM};
     const QByteArray goodLists[] = {FormatMemFile(DefaultBank()), FormatSkipFile(skip)};
-    enum class Kind { Pipe, SilentPipe, FilledPipe, Zero, Null };
-    for (const Kind kind : {Kind::Pipe, Kind::SilentPipe, Kind::FilledPipe, Kind::Zero, Kind::Null}) {
+    const QString access = QStringLiteral("Path/File access error: ") + path;
+    enum class Kind { Pipe, SilentPipe, FilledPipe, Zero, Null, Folder, Socket, DanglingLink, LinkLoop };
+    const struct {
+        Kind kind;
+        QString message;
+    } kinds[] = {
+        {Kind::Pipe, access + QStringLiteral(" is a named pipe, not a file(75)")},
+        {Kind::SilentPipe, access + QStringLiteral(" is a named pipe, not a file(75)")},
+        {Kind::FilledPipe, access + QStringLiteral(" is a named pipe, not a file(75)")},
+        {Kind::Zero, access + QStringLiteral(" is a device, not a file(75)")},
+        {Kind::Null, access + QStringLiteral(" is a device, not a file(75)")},
+        {Kind::Folder, access + QStringLiteral(" is a folder, not a file(75)")},
+        {Kind::Socket, access + QStringLiteral(" is a socket, not a file(75)")},
+        {Kind::DanglingLink, QStringLiteral("File not found: ") + path + QStringLiteral(" is a link to a missing file(53)")},
+        {Kind::LinkLoop, access + QStringLiteral(" is a link loop, not a file(75)")},
+    };
+    for (const auto& [kind, message] : kinds) {
+        const struct {
+            const char* name;
+            std::function<bool()> read;
+            bool result;
+            std::vector<QString> messages;
+        } readers[] = {
+            {"memory list", [&] { return LoadMemFile(path); }, false, {message}},
+            {"memory list, compared", [&] { return IsMemFileChanged(path); }, true, {}},
+            {"skip list", [&] { return LoadSkipFile(path); }, false, {message}},
+            {"skip list, compared", [&] { return IsSkipFileChanged(path); }, true, {}},
+        };
         for (int r = 0; r < 4; ++r) {
             const auto& reader = readers[r];
             SCOPED_TRACE(testing::Message() << reader.name << ", kind " << static_cast<int>(kind));
@@ -121,6 +171,7 @@ TEST_F(ListFileHead, WhatIsNotAFileIsRefusedUnread) {
             // fails instead of hanging.
             std::optional<SilentPipe> silent;
             std::optional<FeedingFifo> filled;
+            std::optional<BoundSocket> socket;
             switch (kind) {
             case Kind::Pipe:
                 ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
@@ -139,6 +190,19 @@ TEST_F(ListFileHead, WhatIsNotAFileIsRefusedUnread) {
             case Kind::Null:
                 ASSERT_TRUE(MakeLink(QStringLiteral("/dev/null"), path));
                 break;
+            case Kind::Folder:
+                ASSERT_TRUE(QDir().mkdir(path));
+                break;
+            case Kind::Socket:
+                socket.emplace(path);
+                ASSERT_TRUE(socket->Ready());
+                break;
+            case Kind::DanglingLink:
+                ASSERT_TRUE(MakeLink(home.filePath(QStringLiteral("gone.txt")), path));
+                break;
+            case Kind::LinkLoop:
+                ASSERT_TRUE(MakeLink(path, path));
+                break;
             }
             WorkMemPages[1].Title = QStringLiteral("Kept");
             WorkSkipList[2] = {163'275'000, ModeNFM};
@@ -149,6 +213,8 @@ TEST_F(ListFileHead, WhatIsNotAFileIsRefusedUnread) {
             EXPECT_EQ(WorkSkipList[2].Freq, 163'275'000);
             silent.reset();
             filled.reset();
+            socket.reset();
+            QDir().rmdir(path);
             QFile::remove(path);
         }
     }

@@ -74,14 +74,47 @@ TEST_F(MemListFile, ABankReadsBackAsWritten) {
     EXPECT_EQ(read[9].Title, QStringLiteral("   spaced"));
 }
 
-TEST_F(MemListFile, ADoubleQuoteInATitleIsWrittenAsASingleQuoteSoTheFileReadsBack) {
+// A double quote is written twice inside its quotes, and a doubled one reads as one, so titles
+// come back as they were whatever quotes and commas they hold.
+TEST_F(MemListFile, TitlesWithDoubleQuotesReadBackAsTheyWere) {
+    const QString titles[] = {
+        QStringLiteral("Tower \"A\""), QStringLiteral("\"lead"),   QStringLiteral("5\""),
+        QStringLiteral("a\",b"),        QStringLiteral("\"\""),     QStringLiteral("\""),
+        QStringLiteral("x \"\"\" y, \"z"),
+    };
     MemoryBank bank = DefaultBank();
     bank[1].Title = QStringLiteral("The \"Hub\"");
-    bank[1].Channels[1] = {145'012'500, ModeNFM, 0, QStringLiteral("say \"hi\" now")};
+    int c = 1;
+    for (const QString& title : titles)
+        bank[1].Channels[static_cast<std::size_t>(c++)] = {145'012'500, ModeNFM, 0, title};
+    const QByteArray bytes = FormatMemFile(bank);
+    EXPECT_TRUE(bytes.contains("\r\n\"The \"\"Hub\"\"\"\r\n145.0125,\"NFM\",\"Tower \"\"A\"\"\",\"Off\"\r\n"));
     MemoryBank read;
-    ASSERT_EQ(ParseMemFile(FormatMemFile(bank), read).Status, MemFileRead::Ok);
-    EXPECT_EQ(read[1].Title, QStringLiteral("The 'Hub'"));
-    EXPECT_EQ(read[1].Channels[1].Title, QStringLiteral("say 'hi' now"));
+    ASSERT_EQ(ParseMemFile(bytes, read).Status, MemFileRead::Ok);
+    EXPECT_TRUE(SameBank(bank, read));
+    c = 1;
+    for (const QString& title : titles)
+        EXPECT_EQ(read[1].Channels[static_cast<std::size_t>(c++)].Title, title);
+}
+
+// Files other software wrote: a quote doubled as comma separated files do reads as one; a lone
+// quote inside a title, as the receiver's software wrote it, still ends the title there.
+TEST_F(MemListFile, QuotesInFilesOtherSoftwareWrote) {
+    const struct {
+        const char* line;
+        const char* title;
+    } cases[] = {
+        {"145.0125,\"NFM\",\"say \"\"hi\"\"\",\"On\"", "say \"hi\""},
+        {"145.0125,\"NFM\",\"Tower \"A\"\",\"On\"", "Tower"},
+        {"145.0125,\"NFM\",\"\",\"On\"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        MemoryBank read;
+        ASSERT_EQ(ParseMemFile(FileWith(c.line), read).Status, MemFileRead::Ok);
+        EXPECT_EQ(read[1].Channels[1].Title, QString::fromUtf8(c.title));
+        EXPECT_EQ(read[1].Channels[1].Delay, 1);
+    }
 }
 
 TEST_F(MemListFile, LongTitlesAreCutTo20) {
@@ -103,15 +136,18 @@ TEST_F(MemListFile, RefusesWhatFailsACheck) {
         {"header in other case", "", "\"tarn vale ver1.0 memory scan\"", MemFileRead::NotValid},
         {"mode in small letters", "145.0125,\"nfm\",\"\",\"Off\"", header, MemFileRead::NotValid},
         {"delay in capitals", "145.0125,\"NFM\",\"\",\"OFF\"", header, MemFileRead::NotValid},
-        {"off both NFM rasters", "145.001,\"NFM\",\"\",\"Off\"", header, MemFileRead::NotValid},
-        {"off the WFM raster", "100.025,\"WFM\",\"\",\"Off\"", header, MemFileRead::NotValid},
-        {"neither 5 nor 12.5 kHz", "145.00625,\"AM\",\"\",\"Off\"", header, MemFileRead::NotValid},
+        {"not whole 100 Hz", "145.00625,\"AM\",\"\",\"Off\"", header, MemFileRead::NotValid},
+        {"10 Hz past a 100 Hz step", "145.00001,\"NFM\",\"\",\"Off\"", header, MemFileRead::NotValid},
         {"empty channel with a mode", "0,\"NFM\",\"\",\"\"", header, MemFileRead::NotValid},
         {"empty channel with a title", "0,\"\",\"x\",\"\"", header, MemFileRead::NotValid},
         {"below the range", "24.995,\"NFM\",\"\",\"Off\"", header, MemFileRead::NotValid},
         {"above the range", "1300.05,\"WFM\",\"\",\"Off\"", header, MemFileRead::NotValid},
         {"12.5 kHz raster", "145.0125,\"NFM\",\"\",\"Off\"", header, MemFileRead::Ok},
         {"5 kHz raster", "145.005,\"AM\",\"\",\"On\"", header, MemFileRead::Ok},
+        // What the receiver holds, in 100 Hz, loads whatever the mode's raster.
+        {"446.0062 MHz as the receiver holds it", "446.0062,\"NFM\",\"\",\"Off\"", header, MemFileRead::Ok},
+        {"off both NFM rasters", "145.001,\"NFM\",\"\",\"Off\"", header, MemFileRead::Ok},
+        {"off the WFM raster", "100.025,\"WFM\",\"\",\"Off\"", header, MemFileRead::Ok},
         {"a quoted frequency", "\"145.0125\",\"NFM\",\"\",\"Off\"", header, MemFileRead::Ok},
         {"a quoted text for a frequency", "\"abc\",\"NFM\",\"\",\"Off\"", header, MemFileRead::ReadError},
         {"a frequency that is no number", "abc,\"NFM\",\"\",\"Off\"", header, MemFileRead::ReadError},
@@ -195,6 +231,9 @@ TEST_F(MemListFile, FilesOnDiskAndTheirErrors) {
     EXPECT_EQ(ListFileErrorText(missing.Error), QStringLiteral("File not found(53)"));
     EXPECT_FALSE(WriteMemFile(dir.filePath(QStringLiteral("no/such/folder.txt")), bank, error));
     EXPECT_EQ(error.Number, 76);
+    EXPECT_FALSE(WriteMemFile(dir.path(), bank, error));
+    EXPECT_EQ(ListFileErrorText(error),
+              QStringLiteral("Path/File access error: ") + dir.path() + QStringLiteral(" is a folder, not a file(75)"));
 }
 
 TEST_F(MemListFile, AWriteThatFailsPartwayKeepsTheOldFileAndReportsIt) {

@@ -3,10 +3,13 @@
 // leave.
 #include "tests/editors/MemEditBench.h"
 
+#include "editors/memory/MemListFile.h"
 #include "editors/memory/frmMemPrefDataDetail.h"
 #include "link/windows/FreqEntryGroup.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -64,6 +67,35 @@ TEST_F(ChannelWindow, NewOffersTheFreeSlotsAndWritesTheOneChosen) {
     EXPECT_EQ(ch.Title, QStringLiteral("  Radio 1"));
     EXPECT_EQ(EditPage.Channels[5].Freq, 0);
     EXPECT_TRUE(messages.isEmpty());
+}
+
+// What is typed as a title is what the list file and the record hold: double quotes stay, a
+// character their code page lacks shows as the "?" it would be stored as, a pasted line end as a
+// blank, and the saved page reads back with the title as typed.
+TEST_F(ChannelWindow, ATypedTitleIsWhatTheFilesHold) {
+    Open(NewChannel, 1);
+    window->CtxtFrequency->setText(QStringLiteral("446.0062"));
+    window->CcboStep->setCurrentIndex(window->CcboStep->findText(QStringLiteral("Default")));
+    // Typed one character at a time, as a keyboard with these letters would.
+    for (const char32_t c : u"\"A\" \u0141\u00f3d\u017a \u20ac\U0001F600!"_s.toUcs4()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(&c, 1));
+        QApplication::sendEvent(window->CtxtFrequencyTitle, &press);
+    }
+    const QString shown = u"\"A\" ?\u00f3d? \u20ac?!"_s;
+    EXPECT_EQ(window->CtxtFrequencyTitle->text(), shown);
+    EXPECT_EQ(window->CtxtFrequencyTitle->cursorPosition(), shown.size());
+    window->CtxtFrequencyTitle->clear();
+    window->CtxtFrequencyTitle->insert(u"two\r\nlines"_s); // as pasted
+    EXPECT_EQ(window->CtxtFrequencyTitle->text(), u"two  lines"_s);
+    window->CtxtFrequencyTitle->setText(shown);
+    window->CcmdOk->click();
+    ASSERT_EQ(WrittenChannelNo, 1);
+    EXPECT_EQ(EditPage.Channels[1].Title, shown);
+    MemoryBank bank = DefaultBank();
+    bank[1] = EditPage;
+    MemoryBank read;
+    ASSERT_EQ(ParseMemFile(FormatMemFile(bank), read).Status, MemFileRead::Ok);
+    EXPECT_TRUE(SameBank(read, bank));
 }
 
 TEST_F(ChannelWindow, EditOfAnEmptySlotShowsOnlyThatSlot) {

@@ -3,6 +3,7 @@
 #include "tests/editors/MemoryBench.h"
 
 #include "editors/Install.h"
+#include "editors/memory/MemFileCommands.h"
 #include "editors/memory/MemListFile.h"
 #include "editors/memory/frmMemPref.h"
 #include "panel/operations/MemScanPref.h"
@@ -256,6 +257,36 @@ TEST_F(MemPrefWindow, OkAfterAnImportCommitsTheReceivedBank) {
     EXPECT_EQ(LastStat.Pages[1].Channels[1].Freq, 446'012'500);
     EXPECT_EQ(LastStat.Pages[1].Title, QStringLiteral("Page1"));
     EXPECT_FALSE(QFile::exists(MemoryPath(QStringLiteral("received_data"))));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Do you want to Import?"}));
+}
+
+// A page read from the receiver comes in 100 Hz, off the 5 and 12.5 kHz rasters; saved with a
+// title holding double quotes, the file counts as unchanged at once and opens as the same bank.
+TEST_F(MemPrefWindow, AReceivedPageSavedAndOpenedIsTheSameBank) {
+    StartWithFile(QStringLiteral("bank.txt"));
+    rx(1).memory[0][1] = {446'006'200, ModeNFM, 1};
+    rx(1).memory[0][2] = {100'025'000, ModeWFM, 0};
+    rx(1).memory[9][30] = {1'299'999'900, ModeAM, 1};
+    dialogAnswer = MemoryPath(QStringLiteral("pmr.txt"));
+    frmMemPref w;
+    RunModal(w, [&] {
+        answers->Script({MsgButton::OK});
+        w.CcmdImport->click();
+        ASSERT_EQ(WorkMemPages[1].Channels[1].Freq, 446'006'200);
+        WorkMemPages[1].Title = QStringLiteral("PMR \"446\"");
+        WorkMemPages[1].Channels[1].Title = QStringLiteral("Tower \"A\", north");
+        const MemoryBank saved = WorkMemPages;
+        w.CcmdSaveAsFile->click();
+        EXPECT_EQ(WorkMemFileName, dialogAnswer);
+        EXPECT_FALSE(IsMemFileChanged(WorkMemFileName));
+        w.CcmdOpen->click(); // unchanged: no question before the dialog
+        EXPECT_TRUE(SameBank(WorkMemPages, saved));
+        EXPECT_EQ(WorkMemPages[1].Channels[1].Title.trimmed(), QStringLiteral("Tower \"A\", north"));
+        EXPECT_EQ(WorkMemPages[10].Channels[30].Freq, 1'299'999'900);
+        w.CcmdCancel->click(); // and none on closing
+        EXPECT_FALSE(w.isVisible());
+    });
+    EXPECT_EQ(fileDialogs, 2);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Do you want to Import?"}));
 }
 

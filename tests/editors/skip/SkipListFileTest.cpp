@@ -82,8 +82,8 @@ TEST_F(SkipFileText, AnyBadHeaderOrEntryMakesTheWholeFileInvalid) {
         {"above the range", FileWith({"1300.0001,\"NFM\""})},
         {"below the range", FileWith({"24.995,\"NFM\""})},
         {"mode in small letters", FileWith({"162.55,\"nfm\""})},
-        {"off both rasters", FileWith({"162.551,\"NFM\""})},
-        {"WFM off its raster", FileWith({"88.025,\"WFM\""})},
+        {"not whole 100 Hz", FileWith({"162.55125,\"NFM\""})},
+        {"10 Hz past a 100 Hz step", FileWith({"162.55001,\"AM\""})},
         {"not a number", FileWith({"abc,\"NFM\""})},
         {"negative", FileWith({"-162.55,\"NFM\""})},
         {"huge", FileWith({"1e300,\"AM\""})},
@@ -107,9 +107,12 @@ TEST_F(SkipFileText, ShortFileEndsPastTheEnd) {
     EXPECT_EQ(ParseSkipFile(QByteArray(), out), SkipFileRead::PastEnd);
 }
 
+// Whole 100 Hz load whatever the mode's raster: a list read from the receiver holds such
+// frequencies, and what was saved loads again.
 TEST_F(SkipFileText, BlockedDuplicateUnsortedAndRasterEdgesLoad) {
     const QByteArray bytes = FileWith({"830,\"NFM\"", "162.55,\"NFM\"", "162.55,\"AM\"", "0,\"\"", "145.0125,\"AM\"",
-                                       "88,\"WFM\"", "25,\"NFM\""}) +
+                                       "88,\"WFM\"", "25,\"NFM\"", "446.0062,\"NFM\"", "162.551,\"NFM\"",
+                                       "88.025,\"WFM\""}) +
                              "trailing junk after the hundredth entry\r\n";
     SkipListData out{};
     ASSERT_EQ(ParseSkipFile(bytes, out), SkipFileRead::Ok);
@@ -118,6 +121,10 @@ TEST_F(SkipFileText, BlockedDuplicateUnsortedAndRasterEdgesLoad) {
     EXPECT_EQ(out[4].Freq, 0);
     EXPECT_EQ(out[5].Freq, 145'012'500);
     EXPECT_EQ(out[6].Mode, ModeWFM);
+    EXPECT_EQ(out[8].Freq, 446'006'200);
+    EXPECT_EQ(out[9].Freq, 162'551'000);
+    EXPECT_EQ(out[10].Freq, 88'025'000);
+    EXPECT_EQ(out[10].Mode, ModeWFM);
 }
 
 // A field ends at a comma or a line end, so a comma at the end of a line is followed by an
@@ -215,7 +222,7 @@ TEST_F(SkipFileOps, LoadIsAllOrNothing) {
     const SkipListData before = ListOf({{400'000'000, ModeAM}});
     WorkSkipList = before;
     WorkSkipFileName = Path(QStringLiteral("old.txt"));
-    Write(Path(QStringLiteral("bad.txt")), FileWith({"162.55,\"NFM\"", "162.551,\"NFM\""}));
+    Write(Path(QStringLiteral("bad.txt")), FileWith({"162.55,\"NFM\"", "162.55125,\"NFM\""}));
     Write(Path(QStringLiteral("short.txt")), FileWith({}).left(200));
     const struct {
         const char* name;

@@ -374,6 +374,33 @@ TEST_F(SkipPrefTest, ImportShowsTheReceivedListUnderItsOwnName) {
     EXPECT_EQ(LastStat.SkipList[1].Freq, 150'000'000); // nothing committed
 }
 
+// A list read from the receiver comes in 100 Hz, off the 5 and 12.5 kHz rasters; saved, the file
+// counts as unchanged at once and opens as the same list.
+TEST_F(SkipPrefTest, AReceivedListSavedAndOpenedIsTheSameList) {
+    Open({});
+    rx(1).storedSkip[0] = {446'006'200, ModeNFM};
+    rx(1).storedSkip[1] = {88'025'000, ModeWFM};
+    dialogs_.OtherModal = [&](QWidget* w) {
+        if (auto* fd = qobject_cast<QFileDialog*>(w)) {
+            fd->selectFile(SkipPath(u"pmr.txt"_s));
+            static_cast<QDialog*>(fd)->accept();
+        }
+    };
+    dialogs_.Script({MsgButton::OK});
+    window->CcmdImport->click();
+    const QStringList received{u"  1     88.0250    WFM"_s, u"  2    446.0062    NFM"_s};
+    ASSERT_EQ(Rows(), received);
+    window->CcmdSaveAsFile->click();
+    EXPECT_EQ(WorkSkipFileName, SkipPath(u"pmr.txt"_s));
+    EXPECT_FALSE(IsSkipFileChanged(WorkSkipFileName));
+    window->CcmdOpen->click(); // unchanged: no question before the dialog
+    EXPECT_EQ(Rows(), received);
+    EXPECT_EQ(WorkSkipList[2].Freq, 446'006'200);
+    window->CcmdCancel->click(); // unchanged: no question on closing
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(dialogs_.texts, std::vector<QString>{QStringLiteral("Do you want to Import?")});
+}
+
 TEST_F(SkipPrefTest, ClosingAsksOnlyForAChangedListOfAnotherFile) {
     // A committed file: its edits are dropped without a question.
     Open({{150'000'000, ModeNFM}});

@@ -120,8 +120,9 @@ void HandleLine(frmMain& f, const QString& line) {
         MoveIndicator(f, split.Digit);
     }
 
-    const PriorityDecision priority = DecidePriority(split.Rest, LastStat.PriorityOn != 0,
-                                                     PriorityDisplay, GetPriorityData(LastStat, TestMode).Freq);
+    const PriorityDecision priority =
+        DecidePriority(split.Rest, LastStat.PriorityOn != 0, PriorityDisplay,
+                       GetPriorityData(LastStat, TestMode).Freq, LastStat.SkipList);
     if (priority.Error != 0)
         return Fail(priority.Error);
     if (priority.Step == PriorityStep::Enter && !SetPriorityStep(3))
@@ -135,6 +136,7 @@ void HandleLine(frmMain& f, const QString& line) {
     view.PausedChannel = PausedChannel;
     view.RcvFreq = RcvFreq;
     view.RcvMode = RcvMode;
+    view.Skips = &LastStat.SkipList;
     const int page = LastStat.ScanPos.MemScanPage;
     if (page >= 1 && page <= MemoryPageCount)
         view.ScanPage = &LastStat.Pages[page];

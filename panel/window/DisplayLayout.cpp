@@ -75,7 +75,7 @@ void InitDispByMode(frmMain& f) {
     DispFacts facts;
     facts.noData = NoData;
     facts.known = GetIntelMemNo(RcvFreq, IntelMemCache) != 0;
-    facts.skipped = IsSkipFreq(RcvFreq);
+    facts.skipped = IsSkipFreq(RcvFreq, LastStat.SkipList);
     facts.delayOn = ModeDelayFlag(mode);
     const auto v = DisplayVisibility(mode, facts);
     auto at = [&v](DispItem item) { return v[static_cast<int>(item)]; };

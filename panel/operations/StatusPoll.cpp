@@ -10,6 +10,7 @@
 #include "panel/PanelState.h"
 #include "panel/operations/CommError.h"
 #include "panel/operations/OperationSteps.h"
+#include "panel/operations/PauseModes.h"
 #include "panel/operations/ScanOps.h"
 #include "panel/rules/PriorityData.h"
 #include "panel/rules/StatusPollRules.h"

@@ -1,8 +1,6 @@
 // The receiver's frequency rules, band plan lookup and frequency text forms.
 #include "link/FreqRules.h"
 
-#include "link/Globals.h"
-
 #include <cmath>
 #include <cstdint>
 
@@ -40,10 +38,10 @@ bool IsBlockedFreq(double freq) {
 
 bool IsBlockedFreq(double freq, double freq2) { return IsBlockedFreq(freq) || IsBlockedFreq(freq2); }
 
-bool IsReceivableFreq(double freq) {
+bool IsReceivableFreq(double freq, bool testMode) {
     if (freq == 0)
         return false;
-    return TestMode || !IsBlockedFreq(freq);
+    return testMode || !IsBlockedFreq(freq);
 }
 
 bool IsFreqInRange(double freq) { return freq >= LowestFreq && freq <= HighestFreq; }
@@ -61,56 +59,56 @@ bool IsFreqTextInRange(const QString& mhzText) {
     return IsFreqInRange(std::round(mhz * 1'000'000.0));
 }
 
-bool IsPageReceivable(const MemoryPage& page) {
+bool IsPageReceivable(const MemoryPage& page, bool testMode) {
     for (int ch = 1; ch <= ChannelsPerPage; ++ch)
-        if (IsReceivableFreq(page.Channels[ch].Freq))
+        if (IsReceivableFreq(page.Channels[ch].Freq, testMode))
             return true;
     return false;
 }
 
-bool AreAllPagesEmpty(const std::array<MemoryPage, MemoryPageCount + 1>& pages) {
+bool AreAllPagesEmpty(const std::array<MemoryPage, MemoryPageCount + 1>& pages, bool testMode) {
     for (int p = 1; p <= MemoryPageCount; ++p)
-        if (IsPageReceivable(pages[p]))
+        if (IsPageReceivable(pages[p], testMode))
             return false;
     return true;
 }
 
-bool IsIntelMemEmpty(const IntelMemData& mem) {
+bool IsIntelMemEmpty(const IntelMemData& mem, bool testMode) {
     for (int i = 1; i <= IntelMemSize; ++i)
-        if (IsReceivableFreq(mem.Freq[i]))
+        if (IsReceivableFreq(mem.Freq[i], testMode))
             return false;
     return true;
 }
 
-int FindSkipFreq(double freq) {
+int FindSkipFreq(double freq, const SkipListData& skips) {
     if (freq == 0)
         return 0;
     for (int i = 1; i <= SkipListSize; ++i)
-        if (LastStat.SkipList[i].Freq == freq)
+        if (skips[i].Freq == freq)
             return i;
     return 0;
 }
 
-bool IsSkipFreq(double freq) { return FindSkipFreq(freq) > 0; }
+bool IsSkipFreq(double freq, const SkipListData& skips) { return FindSkipFreq(freq, skips) > 0; }
 
-int FindFreeSkipSlot() {
+int FindFreeSkipSlot(const SkipListData& skips) {
     for (int i = 1; i <= SkipListSize; ++i)
-        if (LastStat.SkipList[i].Freq == 0)
+        if (skips[i].Freq == 0)
             return i;
     return 0;
 }
 
-ProgramBand GetBandInfo(double freq) {
+ProgramBand GetBandInfo(double freq, const BandTable& bands) {
     if (freq == HighestFreq)
-        return DefaultBands[BandPlanRows];
+        return bands[BandPlanRows];
     for (int row = 1; row <= BandPlanRows; ++row)
-        if (DefaultBands[row].Lower <= freq && freq < DefaultBands[row].Upper)
-            return DefaultBands[row];
+        if (bands[row].Lower <= freq && freq < bands[row].Upper)
+            return bands[row];
     return ProgramBand{};
 }
 
-I2 GetDefaultStepIndex(double freq, I2 mode) {
-    const ProgramBand band = GetBandInfo(freq);
+I2 GetDefaultStepIndex(double freq, I2 mode, const BandTable& bands) {
+    const ProgramBand band = GetBandInfo(freq, bands);
     if (mode == ModeWFM)
         return (band.StepIndex == 5 && IsMultipleOf(freq, 100'000)) ? 5 : 4;
     if (band.StepIndex == 2)

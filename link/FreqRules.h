@@ -1,5 +1,6 @@
 // Frequency rules shared by every window: range and blocked ranges, list tests, the band plan
-// with its default steps, the text forms of a frequency and the panel mode tests. All pure reads.
+// with its default steps, the text forms of a frequency and the panel mode tests. All pure: the
+// test mode, the skip list and the band plan come in as arguments, no shared state is read.
 #pragma once
 
 #include "link/Types.h"
@@ -16,22 +17,22 @@ inline constexpr double FreqUnit = 100.0;
 // Range and receivability.
 bool IsBlockedFreq(double freq);
 bool IsBlockedFreq(double freq, double freq2); // a band's two edges: blocked when either edge is
-bool IsReceivableFreq(double freq);            // reads TestMode
+bool IsReceivableFreq(double freq, bool testMode);
 bool IsFreqInRange(double freq);
 bool IsFreqInRangeOrZero(double freq);
 bool IsFreqTextInRange(const QString& mhzText);
 
 // Tests over lists.
-bool IsPageReceivable(const MemoryPage& page);
-bool AreAllPagesEmpty(const std::array<MemoryPage, MemoryPageCount + 1>& pages);
-bool IsIntelMemEmpty(const IntelMemData& mem);
-int FindSkipFreq(double freq); // index 1 to 100 in LastStat.SkipList, 0 none
-bool IsSkipFreq(double freq);
-int FindFreeSkipSlot(); // first empty index 1 to 100, 0 when full
+bool IsPageReceivable(const MemoryPage& page, bool testMode);
+bool AreAllPagesEmpty(const std::array<MemoryPage, MemoryPageCount + 1>& pages, bool testMode);
+bool IsIntelMemEmpty(const IntelMemData& mem, bool testMode);
+int FindSkipFreq(double freq, const SkipListData& skips); // index 1 to 100, 0 none
+bool IsSkipFreq(double freq, const SkipListData& skips);
+int FindFreeSkipSlot(const SkipListData& skips); // first empty index 1 to 100, 0 when full
 
-// Band plan (DefaultBands rows 1 to 17).
-ProgramBand GetBandInfo(double freq);
-I2 GetDefaultStepIndex(double freq, I2 mode);
+// Band plan: rows 1 to 17 of bands (the default bands).
+ProgramBand GetBandInfo(double freq, const BandTable& bands);
+I2 GetDefaultStepIndex(double freq, I2 mode, const BandTable& bands);
 
 // Text forms.
 QString FormatMHz(double freq);        // "###0.0000"

@@ -39,24 +39,32 @@ constexpr std::array<BandRow, ProgramBandCount> BandRows{{
     {"Amateur_band3", 420, 450, 0, ModeNFM},
 }};
 
+// The title is kept to its stored 20 characters: anything longer would not survive a write.
+void StoreBand(ProgramBand& band, double lower, double upper, I2 stepIndex, I2 mode,
+               const QString& title) {
+    band.Lower = lower;
+    band.Upper = upper;
+    band.StepIndex = stepIndex;
+    band.Mode = mode;
+    band.Title = title.left(TitleLength);
+}
+
 } // namespace
 
 void SetDefaultBand(int n, double lower, double upper, I2 stepIndex, I2 mode, const QString& title) {
     if (n < 1 || n > ProgramBandCount)
         return;
-    ProgramBand& band = DefaultBands[n];
-    band.Lower = lower;
-    band.Upper = upper;
-    band.StepIndex = stepIndex;
-    band.Mode = mode;
-    // The stored title is 20 characters: anything longer would not survive a write.
-    band.Title = title.left(TitleLength);
+    StoreBand(DefaultBands[n], lower, upper, stepIndex, mode, title);
 }
 
-void InitBandData() {
+BandTable DefaultBandTable() {
+    BandTable bands{};
     for (int n = 1; n <= ProgramBandCount; ++n) {
         const BandRow& row = BandRows[n - 1];
-        SetDefaultBand(n, row.LowerMHz * 1'000'000.0, row.UpperMHz * 1'000'000.0, row.StepIndex,
-                       row.Mode, QString::fromLatin1(row.Title));
+        StoreBand(bands[n], row.LowerMHz * 1'000'000.0, row.UpperMHz * 1'000'000.0, row.StepIndex,
+                  row.Mode, QString::fromLatin1(row.Title));
     }
+    return bands;
 }
+
+void InitBandData() { DefaultBands = DefaultBandTable(); }

@@ -5,6 +5,9 @@
 
 #include <QString>
 
+// The default bands, rows 1 to 20, as InitBandData stores them in DefaultBands.
+BandTable DefaultBandTable();
+
 // Fills DefaultBands rows 1 to 20.
 void InitBandData();
 

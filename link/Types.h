@@ -130,3 +130,7 @@ constexpr int SkipListSize = 100;
 constexpr int ProgramBandCount = 20;
 constexpr int ServiceCount = 9;
 constexpr int IntelMemSize = 10;
+
+// A skip list, slots 1 to 100, and a table of bands, rows 1 to 20 ([0] unused in both).
+using SkipListData = std::array<SkipFrequency, SkipListSize + 1>;
+using BandTable = std::array<ProgramBand, ProgramBandCount + 1>;

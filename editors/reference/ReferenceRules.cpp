@@ -105,7 +105,7 @@ RefFillResult FillPageFromReference(const std::vector<RefRecord>& rows, long cou
             ++ch;
         MemoryChannel& c = page.Channels[static_cast<std::size_t>(ch)];
         c.Freq = r.Frequency;
-        c.Mode = GetBandInfo(r.Frequency).Mode;
+        c.Mode = GetBandInfo(r.Frequency, DefaultBands).Mode;
         if (c.Mode == ModeWFM && !IsMultipleOf(r.Frequency, 50000))
             c.Mode = ModeNFM;
         c.Delay = 1;

@@ -2,6 +2,7 @@
 #include "editors/skip/SkipCommands.h"
 
 #include "link/FreqRules.h"
+#include "link/Globals.h"
 
 QString SkipBlockCommand(const QString& prefix, int block,
                          const std::array<SkipFrequency, SkipListSize + 1>& list) {
@@ -9,7 +10,8 @@ QString SkipBlockCommand(const QString& prefix, int block,
     for (int j = 1; j <= SkipBlockSize; ++j) {
         const SkipFrequency& e = list[static_cast<std::size_t>(block * SkipBlockSize + j)];
         cmd += QStringLiteral("F") + FormatFreq8(e.Freq) + QStringLiteral("M") + QString::number(e.Mode) +
-               QStringLiteral("S") + QString::number(GetDefaultStepIndex(e.Freq, e.Mode));
+               QStringLiteral("S") +
+               QString::number(GetDefaultStepIndex(e.Freq, e.Mode, DefaultBands));
     }
     return cmd;
 }

@@ -2,13 +2,14 @@
 #include "editors/transfers/TransferCommands.h"
 
 #include "link/FreqRules.h"
+#include "link/Globals.h"
 
 QString MemPageExportCommand(int page0, const MemoryPage& page) {
     QString cmd = QStringLiteral("AW0") + QString::number(page0);
     static const QString stepDigits = QStringLiteral("0123456789AB");
     for (int ch = 1; ch <= ChannelsPerPage; ++ch) {
         const MemoryChannel& c = page.Channels[static_cast<std::size_t>(ch)];
-        const int step = GetDefaultStepIndex(c.Freq, c.Mode);
+        const int step = GetDefaultStepIndex(c.Freq, c.Mode, DefaultBands);
         cmd += QLatin1Char('F') + FormatFreq8(c.Freq) + QLatin1Char('M') + QString::number(c.Mode) +
                QLatin1Char('S') + stepDigits.mid(step, 1) + QLatin1Char('D') + QString::number(c.Delay);
     }

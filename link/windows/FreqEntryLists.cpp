@@ -65,7 +65,7 @@ I2 GetComboMode(QComboBox* modeList, double freq) {
         return -1;
     const QString text = modeList->currentText();
     if (text == DefaultItemText)
-        return GetBandInfo(freq).Mode;
+        return GetBandInfo(freq, DefaultBands).Mode;
     return GetModeIndex(text);
 }
 
@@ -75,7 +75,7 @@ double GetComboStep(QComboBox* modeList, QComboBox* stepList, double freq) {
     const QString text = stepList->currentText();
     if (text != DefaultItemText)
         return KHzToHz(text);
-    const I2 index = GetBandInfo(freq).StepIndex;
+    const I2 index = GetBandInfo(freq, DefaultBands).StepIndex;
     if (modeList->currentIndex() >= 0 && modeList->currentText() == QLatin1String(ModeItemTexts[ModeWFM]) && index != 5)
         return StepTable[4];
     return (index >= 0 && index < static_cast<I2>(StepTable.size())) ? StepTable[index] : 0;

@@ -329,7 +329,7 @@ void InitLastStat(LastStatData& record) {
     record.FreqSearchPath.clear();
     record.WindowLeft = DefaultWindowLeft();
     record.WindowTop = DefaultWindowTop();
-    InitMemScanPosition(record);
+    InitMemScanPosition(record, TestMode);
     InitPrgScanPosition(record, TestMode);
     InitServScanPosition(record);
 }

@@ -19,12 +19,13 @@ bool SameChannel(const MemoryChannel& a, const MemoryChannel& b) {
 }
 
 void FirstAvailableIntoTunePosition() {
-    GetAvailableMemory(1, 1, false, LastStat.TunePage, LastStat.TuneChannel, LastStat);
+    GetAvailableMemory(1, 1, false, LastStat.TunePage, LastStat.TuneChannel, LastStat, TestMode);
 }
 
 // Memory tune goes on receiving the same frequency in direct tune.
 bool ToDirectTune(frmMain& f) {
-    return DoDirectTune(f, TuneGiven, RcvFreq, RcvMode, GetDefaultStepIndex(RcvFreq, RcvMode));
+    return DoDirectTune(f, TuneGiven, RcvFreq, RcvMode,
+                        GetDefaultStepIndex(RcvFreq, RcvMode, DefaultBands));
 }
 
 } // namespace
@@ -53,7 +54,7 @@ bool DoMemScanPref(frmMain& f) {
         const I2 old = LastStat.TunePage;
         ClearMemScanSelection(LastStat);
         FirstAvailableIntoTunePosition();
-        InitMemScanPosition(LastStat);
+        InitMemScanPosition(LastStat, TestMode);
         if (inMemoryTune) {
             if (old != 0)
                 result = ToDirectTune(f);
@@ -62,11 +63,11 @@ bool DoMemScanPref(frmMain& f) {
         }
     } else {
         const I2 scanPage = LastStat.ScanPos.MemScanPage;
-        if (scanPage != 0 && !IsPageReceivable(LastStat.Pages[scanPage]))
-            InitMemScanPosition(LastStat);
+        if (scanPage != 0 && !IsPageReceivable(LastStat.Pages[scanPage], TestMode))
+            InitMemScanPosition(LastStat, TestMode);
         if (LastStat.TunePage != 0) {
             const MemoryChannel& now = ChannelAt(LastStat.TunePage, LastStat.TuneChannel);
-            if (!IsReceivableFreq(now.Freq)) {
+            if (!IsReceivableFreq(now.Freq, TestMode)) {
                 FirstAvailableIntoTunePosition();
                 if (inMemoryTune)
                     result = ToDirectTune(f);
@@ -83,7 +84,7 @@ bool DoMemScanPref(frmMain& f) {
 
     if (LastStat.PriorityOn == 1) {
         const PriorityData pd = GetPriorityData(LastStat, TestMode);
-        if (pd.Freq == 0 || IsSkipFreq(pd.Freq)) {
+        if (pd.Freq == 0 || IsSkipFreq(pd.Freq, LastStat.SkipList)) {
             if (!SetPriority(f, PriorityWatchOff))
                 result = false;
         } else if (pd.Freq != priorityBefore.Freq || pd.Mode != priorityBefore.Mode ||

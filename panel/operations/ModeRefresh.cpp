@@ -26,3 +26,9 @@ void EnterPanelMode(frmMain& f, PanelMode mode) {
     SetModeAndRestore(mode);
     ModeRefresh(f);
 }
+
+void EnterPauseMode(frmMain& f, PanelMode mode) {
+    SetModeAndRestore(mode);
+    InitControlsByMode(f);
+    SetBalloonHelp(f);
+}

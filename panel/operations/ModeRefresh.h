@@ -14,3 +14,7 @@ void SetModeAndRestore(PanelMode mode);
 
 // SetModeAndRestore, then ModeRefresh.
 void EnterPanelMode(frmMain& f, PanelMode mode);
+
+// A scan-pause mode: SetModeAndRestore, then only the enable table (with the layout) and the
+// hints; the pictures and the background stay those of the run mode.
+void EnterPauseMode(frmMain& f, PanelMode mode);

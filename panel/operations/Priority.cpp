@@ -33,7 +33,7 @@ bool RereadIntelMemory() {
     if (!ReadIntelMemory(read))
         return false;
     IntelMemCache = read;
-    NoData = IsIntelMemEmpty(IntelMemCache);
+    NoData = IsIntelMemEmpty(IntelMemCache, TestMode);
     return true;
 }
 
@@ -72,7 +72,7 @@ bool SetPriority(frmMain& f, I2 action) {
     case PriorityWatchOn:
         if (pd.Freq == 0)
             return Exclaim(QStringLiteral("Priority frequency is not programmed."));
-        if (IsSkipFreq(pd.Freq))
+        if (IsSkipFreq(pd.Freq, LastStat.SkipList))
             return Exclaim(QStringLiteral("Priority frequency is programmed as a skip frequency."));
         LastStat.PriorityOn = 1;
         PriorityDisplay = false;

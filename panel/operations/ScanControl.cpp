@@ -67,12 +67,12 @@ bool DoMemScanRun(frmMain& f, I2 how) {
     ScanPositionData& pos = LastStat.ScanPos;
     if (how == HowSavedPosition) {
         const I2 remembered = pos.MemScanPage;
-        if (remembered == 0 || GetMemScanPageNo(LastStat) == 0)
-            InitMemScanPosition(LastStat);
+        if (remembered == 0 || GetMemScanPageNo(LastStat, TestMode) == 0)
+            InitMemScanPosition(LastStat, TestMode);
         if (pos.MemScanPage == 0)
             return DoMemScanRunNoData(f);
         if (!TestMode && IsBlockedFreq(ScanChannel().Freq))
-            InitMemScanPosition(LastStat);
+            InitMemScanPosition(LastStat, TestMode);
     } else if (how == HowNextSelection) {
         if (pos.MemScanDown == 1) {
             pos.MemScanPage = GetPreviousSelection(LastStat.PageSelected, pos.MemScanPage, MemoryPageCount);
@@ -83,7 +83,7 @@ bool DoMemScanRun(frmMain& f, I2 how) {
         }
     }
     if (LastStat.ScanKind != ModeMemScanRun)
-        InitMemScanPosition(LastStat);
+        InitMemScanPosition(LastStat, TestMode);
     NoData = false;
     if (CurPanelMode != ModeMemScanRun)
         EnterRunMode(f, ModeMemScanRun);
@@ -197,7 +197,7 @@ bool DoIntelScanRun(frmMain& f, I2 how) {
         if (!ParseIntelMemReply(reply, read))
             return ReportLinkFailure(ErrFreqItem);
         IntelMemCache = read;
-        if (IsIntelMemEmpty(IntelMemCache)) {
+        if (IsIntelMemEmpty(IntelMemCache, TestMode)) {
             DoIntelScanRunNoData(f);
             return true;
         }
@@ -277,7 +277,8 @@ bool PushScan(frmMain& f) {
             return ReportLinkFailure(ErrFreqItem);
         if (freq == 0)
             return ReportLinkFailure(ErrFreqZero);
-        return DoDirectTune(f, TuneShowOnly, freq, mode, GetDefaultStepIndex(freq, mode));
+        return DoDirectTune(f, TuneShowOnly, freq, mode,
+                            GetDefaultStepIndex(freq, mode, DefaultBands));
     }
     case ModeIntelScanRun:
     case ModeIntelScanPause:
@@ -318,11 +319,11 @@ bool StopIntelScan(frmMain& f) {
 }
 
 bool IsAllIntelMemSkip() {
-    if (IsIntelMemEmpty(IntelMemCache))
+    if (IsIntelMemEmpty(IntelMemCache, TestMode))
         return false;
     for (int i = 1; i <= IntelMemSize; ++i) {
         const double freq = IntelMemCache.Freq[static_cast<std::size_t>(i)];
-        if (!IsReceivableFreq(freq))
+        if (!IsReceivableFreq(freq, TestMode))
             continue;
         bool found = false;
         for (int s = 1; s <= SkipListSize && LastStat.SkipList[static_cast<std::size_t>(s)].Freq != 0; ++s)

@@ -56,14 +56,14 @@ bool PushSkip(frmMain& f) {
         freq = pd.Freq;
         mode = pd.Mode;
     }
-    if (const int slot = FindSkipFreq(freq)) {
+    if (const int slot = FindSkipFreq(freq, LastStat.SkipList)) {
         LastStat.SkipList[static_cast<std::size_t>(slot)].Freq = 0;
         SortSkipData();
         ShowMarkNow(f.CimgSkip, false);
         SetBalloonHelp(f);
         return SendOrReport(SkipCommand(false, freq));
     }
-    const int free = FindFreeSkipSlot();
+    const int free = FindFreeSkipSlot(LastStat.SkipList);
     if (free == 0) {
         ShowMsgDialog(QStringLiteral("100 frequencies are already programmed."), MsgOK, MsgIconExclamation);
         return true;
@@ -80,7 +80,8 @@ bool PushSkip(frmMain& f) {
 }
 
 bool CheckSkipStatus(frmMain& f) {
-    if (LastStat.PriorityOn == 1 && IsSkipFreq(GetPriorityData(LastStat, TestMode).Freq)) {
+    if (LastStat.PriorityOn == 1 &&
+        IsSkipFreq(GetPriorityData(LastStat, TestMode).Freq, LastStat.SkipList)) {
         if (PriorityDisplay) {
             ShowMarkNow(f.CimgSkip, true);
             WaitSeconds(MarkSeconds);
@@ -94,14 +95,14 @@ bool CheckSkipStatus(frmMain& f) {
         ShowMsgDialog(QStringLiteral("All Intelligent Memories are designated as SKIP-frequencies."), MsgOK,
                       MsgIconExclamation);
     }
-    if (IsScanPauseMode(CurPanelMode) && IsSkipFreq(RcvFreq)) {
+    if (IsScanPauseMode(CurPanelMode) && IsSkipFreq(RcvFreq, LastStat.SkipList)) {
         ShowMarkNow(f.CimgSkip, true);
         WaitSeconds(MarkSeconds);
         if (!BackToRunMode(f))
             return false;
     }
     if (!PriorityDisplay && IsTuneMode(CurPanelMode)) {
-        f.CimgSkip->setVisible(IsSkipFreq(RcvFreq));
+        f.CimgSkip->setVisible(IsSkipFreq(RcvFreq, LastStat.SkipList));
         SetBalloonHelp(f);
     }
     return true;

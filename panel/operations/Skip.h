@@ -8,8 +8,6 @@
 
 class frmMain;
 
-using SkipListData = std::array<SkipFrequency, SkipListSize + 1>; // slots 1 to 100
-
 // Used slots first in ascending frequency, the empty ones behind them cleared.
 void SortSkipList(SkipListData& list);
 // The same on LastStat.SkipList.

@@ -81,13 +81,15 @@ void CheckTunePosition() {
     const I2 page = LastStat.TunePage;
     const I2 channel = LastStat.TuneChannel;
     const bool inBank = page >= 1 && page <= MemoryPageCount && channel >= 1 && channel <= ChannelsPerPage;
-    if (!inBank || !IsReceivableFreq(LastStat.Pages[page].Channels[channel].Freq))
-        GetAvailableMemory(1, 1, false, LastStat.TunePage, LastStat.TuneChannel, LastStat);
+    if (!inBank || !IsReceivableFreq(LastStat.Pages[page].Channels[channel].Freq, TestMode))
+        GetAvailableMemory(1, 1, false, LastStat.TunePage, LastStat.TuneChannel, LastStat,
+                           TestMode);
 }
 
 // Steps 5 to 9 of the dialogue, after the greeting.
 bool SendRecord() {
-    const QStringList commands = StartUpCommands(LastStat, GetPriorityData(LastStat, TestMode));
+    const QStringList commands =
+        StartUpCommands(LastStat, GetPriorityData(LastStat, TestMode), DefaultBands);
     for (const QString& cmd : commands) {
         if (cmd == QLatin1String("AO0"))
             LastStat.PriorityOn = 0;

@@ -10,6 +10,7 @@
 #include "panel/PanelState.h"
 #include "panel/operations/CommError.h"
 #include "panel/operations/OperationSteps.h"
+#include "panel/operations/PauseModes.h"
 #include "panel/operations/ScanOps.h"
 #include "panel/rules/PriorityData.h"
 #include "panel/rules/StatusPollRules.h"
@@ -120,8 +121,9 @@ void HandleLine(frmMain& f, const QString& line) {
         MoveIndicator(f, split.Digit);
     }
 
-    const PriorityDecision priority = DecidePriority(split.Rest, LastStat.PriorityOn != 0,
-                                                     PriorityDisplay, GetPriorityData(LastStat, TestMode).Freq);
+    const PriorityDecision priority =
+        DecidePriority(split.Rest, LastStat.PriorityOn != 0, PriorityDisplay,
+                       GetPriorityData(LastStat, TestMode).Freq, LastStat.SkipList);
     if (priority.Error != 0)
         return Fail(priority.Error);
     if (priority.Step == PriorityStep::Enter && !SetPriorityStep(3))
@@ -135,6 +137,7 @@ void HandleLine(frmMain& f, const QString& line) {
     view.PausedChannel = PausedChannel;
     view.RcvFreq = RcvFreq;
     view.RcvMode = RcvMode;
+    view.Skips = &LastStat.SkipList;
     const int page = LastStat.ScanPos.MemScanPage;
     if (page >= 1 && page <= MemoryPageCount)
         view.ScanPage = &LastStat.Pages[page];

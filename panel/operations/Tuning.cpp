@@ -33,7 +33,8 @@ const MemoryChannel& TunedChannel() { return ChannelAt(LastStat.TunePage, LastSt
 bool IsListPage(int page) { return page >= 1 && page <= MemoryPageCount; }
 
 bool Search(int page, int channel, bool down) {
-    GetAvailableMemory(page, channel, down, LastStat.TunePage, LastStat.TuneChannel, LastStat);
+    GetAvailableMemory(page, channel, down, LastStat.TunePage, LastStat.TuneChannel, LastStat,
+                       TestMode);
     return LastStat.TunePage != 0;
 }
 
@@ -80,7 +81,7 @@ void DispDirectTune(frmMain& f) {
     const auto step = static_cast<std::size_t>(std::clamp<int>(pos.Step, 0, static_cast<int>(StepTable.size()) - 1));
     f.ClblStepFreq->SetCaption(FreqToKHzText(StepTable[step]) + QStringLiteral(" kHz STEP"));
     if (CurPanelMode == ModeDirectTune) {
-        f.CimgSkip->setVisible(IsSkipFreq(RcvFreq));
+        f.CimgSkip->setVisible(IsSkipFreq(RcvFreq, LastStat.SkipList));
         SetBalloonHelp(f);
     } else {
         EnterPanelMode(f, ModeDirectTune);
@@ -100,11 +101,11 @@ bool DoMemoryTune(frmMain& f, I2 tuneMode, std::optional<I2> pageNo, std::option
     switch (tuneMode) {
     case TuneShowOnly:
         // A scan without data stops on no page at all: that is the no-data display too.
-        if (AreAllPagesEmpty(LastStat.Pages) || !IsListPage(page))
+        if (AreAllPagesEmpty(LastStat.Pages, TestMode) || !IsListPage(page))
             return DoMemoryTuneNoData(f, tuneMode);
         break;
     case TuneResume:
-        if ((page == 0 || !IsReceivableFreq(TunedChannel().Freq)) && !Search(1, 1, false))
+        if ((page == 0 || !IsReceivableFreq(TunedChannel().Freq, TestMode)) && !Search(1, 1, false))
             return DoMemoryTuneNoData(f, tuneMode);
         break;
     case TuneUp:
@@ -166,7 +167,7 @@ void DispMemoryTune(frmMain& f) {
             f.ClblTitle[row]->show();
         }
     }
-    f.CimgSkip->setVisible(IsSkipFreq(RcvFreq));
+    f.CimgSkip->setVisible(IsSkipFreq(RcvFreq, LastStat.SkipList));
     f.CimgDelay->setVisible(ch.Delay == 1);
     SetBalloonHelp(f);
 }
@@ -187,7 +188,7 @@ bool DoIntelMemTune(frmMain& f, I2 tuneMode, std::optional<double> freq, std::op
     switch (tuneMode) {
     case TuneShowOnly:
         IntelTuneNo = static_cast<I2>(GetIntelMemNo(freq.value_or(0), IntelMemCache));
-        if (IsIntelMemEmpty(IntelMemCache)) {
+        if (IsIntelMemEmpty(IntelMemCache, TestMode)) {
             IntelTuneNo = 0;
             return DoIntelMemTuneNoData(f, tuneMode);
         }
@@ -237,7 +238,7 @@ int GetNextIntelMemNo(int start, bool down) {
         return 0;
     int n = start;
     do {
-        if (IsReceivableFreq(IntelMemCache.Freq[static_cast<std::size_t>(n)]))
+        if (IsReceivableFreq(IntelMemCache.Freq[static_cast<std::size_t>(n)], TestMode))
             return n;
         n = down ? (n == 1 ? IntelMemSize : n - 1) : (n == IntelMemSize ? 1 : n + 1);
     } while (n != start);
@@ -260,7 +261,7 @@ void DispIntelMemTune(frmMain& f, int n) {
         f.ClblPresetNo->SetCaption(QString::number(n));
     }
     if (CurPanelMode == ModeIntelMemTune && !NoData && IsShown(f.ClblRcvMHz) && IsShown(f.ClblPreset)) {
-        f.CimgSkip->setVisible(IsSkipFreq(RcvFreq));
+        f.CimgSkip->setVisible(IsSkipFreq(RcvFreq, LastStat.SkipList));
         SetBalloonHelp(f);
     } else {
         EnterPanelMode(f, ModeIntelMemTune);

@@ -60,10 +60,10 @@ ListRow RowLook(int pattern, bool current, bool selected) {
     return r;
 }
 
-ListRows PageTitleRows(int pattern, const LastStatData& record) {
+ListRows PageTitleRows(int pattern, const LastStatData& record, bool testMode) {
     return Fill(
         pattern, MemoryPageCount, record.ScanPos.MemScanPage,
-        [&](int i) { return IsPageReceivable(record.Pages[i]); },
+        [&](int i) { return IsPageReceivable(record.Pages[i], testMode); },
         [&](int i) { return StoredTitle(record.Pages[i].Title); },
         [&](int i) { return record.PageSelected[i] == 1; });
 }

@@ -23,9 +23,10 @@ using ListRows = std::array<ListRow, PanelListRows + 1>; // rows 1 to 20, [0] un
 // Colours of a row: current entry, else selected or not.
 ListRow RowLook(int pattern, bool current, bool selected);
 
-// The rows of a record's pages with a receivable channel, current MemScanPage; of all 20 bands,
-// current PrgScanBand; of the 9 services, current ServScanService.
-ListRows PageTitleRows(int pattern, const LastStatData& record);
+// The rows of a record's pages with a receivable channel (blocked ones count with testMode),
+// current MemScanPage; of all 20 bands, current PrgScanBand; of the 9 services, current
+// ServScanService.
+ListRows PageTitleRows(int pattern, const LastStatData& record, bool testMode);
 ListRows BandTitleRows(int pattern, const LastStatData& record);
 ListRows ServiceTitleRows(int pattern, const LastStatData& record);
 

@@ -28,9 +28,9 @@ I2 FirstUsableSelection(std::array<I2, N>& selected, int count, Usable usable) {
     return static_cast<I2>(firstUsable);
 }
 
-I2 MemScanPageOf(LastStatData& record) {
+I2 MemScanPageOf(LastStatData& record, bool testMode) {
     return FirstUsableSelection(record.PageSelected, MemoryPageCount,
-                                [&](int p) { return IsPageReceivable(record.Pages[p]); });
+                                [&](int p) { return IsPageReceivable(record.Pages[p], testMode); });
 }
 
 I2 LastProgramOf(LastStatData& record, bool testMode) {
@@ -52,12 +52,12 @@ bool IsBandUsable(const ProgramBand& band, bool testMode) {
     return testMode || !IsBlockedFreq(band.Lower, band.Upper);
 }
 
-I2 GetMemScanPageNo(LastStatData& record) { return MemScanPageOf(record); }
+I2 GetMemScanPageNo(LastStatData& record, bool testMode) { return MemScanPageOf(record, testMode); }
 
 I2 GetLastProgramNo(LastStatData& record, bool testMode) { return LastProgramOf(record, testMode); }
 
-void InitMemScanPosition(LastStatData& record) {
-    record.ScanPos.MemScanPage = MemScanPageOf(record);
+void InitMemScanPosition(LastStatData& record, bool testMode) {
+    record.ScanPos.MemScanPage = MemScanPageOf(record, testMode);
     record.ScanPos.MemScanChannel = 1;
     record.ScanPos.MemScanDown = 0;
 }

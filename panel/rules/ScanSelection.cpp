@@ -34,7 +34,7 @@ void ClearMemScanSelection(LastStatData& record) {
 }
 
 void GetAvailableMemory(int page, int channel, bool down, I2& foundPage, I2& foundChannel,
-                        const LastStatData& record) {
+                        const LastStatData& record, bool testMode) {
     DebugPrint(QStringLiteral("GetAvailableMemory()"));
     constexpr int total = MemoryPageCount * ChannelsPerPage;
     // The bank as one ring of channels; channel 31 and channel 0 fall on the neighbouring pages.
@@ -43,7 +43,7 @@ void GetAvailableMemory(int page, int channel, bool down, I2& foundPage, I2& fou
         const int at = ((down ? start - k : start + k) % total + total) % total;
         const int p = at / ChannelsPerPage + 1;
         const int c = at % ChannelsPerPage + 1;
-        if (IsReceivableFreq(record.Pages[p].Channels[c].Freq)) {
+        if (IsReceivableFreq(record.Pages[p].Channels[c].Freq, testMode)) {
             foundPage = static_cast<I2>(p);
             foundChannel = static_cast<I2>(c);
             return;

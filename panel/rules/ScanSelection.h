@@ -33,6 +33,7 @@ void ClearMemScanSelection(LastStatData& record);
 
 // The first receivable channel of the bank from (page, channel) inclusive, upward or downward,
 // circularly over all 300 channels. Channel 31 starts on the next page, 0 on the one before.
-// foundPage 0 when there is none (foundChannel is then left alone).
+// foundPage 0 when there is none (foundChannel is then left alone). Blocked channels count only
+// with testMode.
 void GetAvailableMemory(int page, int channel, bool down, I2& foundPage, I2& foundChannel,
-                        const LastStatData& record);
+                        const LastStatData& record, bool testMode);

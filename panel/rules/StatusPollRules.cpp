@@ -7,21 +7,25 @@
 
 namespace {
 
+bool IsSkipped(double freq, const PollView& view) {
+    return view.Skips && IsSkipFreq(freq, *view.Skips);
+}
+
 // The frequency item from the third character of the rest: 3003 unparsable, 3004 empty,
 // 3005 a skip frequency, in that order.
-int ParsePausedFreq(const QString& rest, double& freq, I2& mode) {
+int ParsePausedFreq(const QString& rest, const PollView& view, double& freq, I2& mode) {
     if (!ParseFreqItem(rest.mid(2), freq, &mode))
         return ErrFreqItem;
     if (freq == 0)
         return ErrFreqZero;
-    if (IsSkipFreq(freq))
+    if (IsSkipped(freq, view))
         return ErrSkipFreq;
     return 0;
 }
 
-PollStep PauseStep(PollAction action, const QString& rest) {
+PollStep PauseStep(PollAction action, const QString& rest, const PollView& view) {
     PollStep step;
-    step.Error = ParsePausedFreq(rest, step.Freq, step.Mode);
+    step.Error = ParsePausedFreq(rest, view, step.Freq, step.Mode);
     if (step.Error == 0)
         step.Action = action;
     return step;
@@ -47,7 +51,7 @@ PollStep MemPauseStep(const QString& rest, const PollView& view) {
         return ErrorStep(ErrNumberRange);
     const int channel = static_cast<int>(text.trimmed().toDouble());
     const double freq = view.ScanPage ? view.ScanPage->Channels[channel].Freq : 0;
-    if (IsSkipFreq(freq))
+    if (IsSkipped(freq, view))
         return ErrorStep(ErrSkipFreq);
     PollStep step;
     step.Channel = channel;
@@ -88,12 +92,12 @@ IndicatorSplit SplitIndicator(const QString& line) {
 }
 
 PriorityDecision DecidePriority(const QString& rest, bool priorityOn, bool priorityDisplay,
-                                double priorityFreq) {
+                                double priorityFreq, const SkipListData& skips) {
     PriorityDecision decision;
     if (rest.startsWith(QLatin1String("BO"))) {
         if (!priorityOn)
             decision.Error = ErrPriorityOff;
-        else if (IsSkipFreq(priorityFreq))
+        else if (IsSkipFreq(priorityFreq, skips))
             decision.Error = ErrSkipFreq;
         else if (!priorityDisplay)
             decision.Step = PriorityStep::Enter;
@@ -134,7 +138,7 @@ PollStep DecideByMode(const QString& rest, const PollView& view) {
         if ((bp || be) && view.NoData)
             return ErrorStep(ErrNoDataStatus);
         if (bp)
-            return PauseStep(PollAction::PrgScanPause, rest);
+            return PauseStep(PollAction::PrgScanPause, rest, view);
         if (be)
             return RunStep(PollAction::PrgScanRun, HowNextSelection);
         return {};
@@ -142,7 +146,8 @@ PollStep DecideByMode(const QString& rest, const PollView& view) {
     case ModeServScanPause: {
         const bool prg = view.Mode == ModePrgScanPause;
         if (bp) {
-            PollStep step = PauseStep(prg ? PollAction::PrgScanPause : PollAction::ServScanPause, rest);
+            const PollAction pause = prg ? PollAction::PrgScanPause : PollAction::ServScanPause;
+            PollStep step = PauseStep(pause, rest, view);
             if (step.Error == 0 && step.Freq == view.RcvFreq && step.Mode == view.RcvMode)
                 step.Action = PollAction::None;
             return step;
@@ -156,7 +161,7 @@ PollStep DecideByMode(const QString& rest, const PollView& view) {
     }
     case ModeServScanRun:
         if (bp)
-            return PauseStep(PollAction::ServScanPause, rest);
+            return PauseStep(PollAction::ServScanPause, rest, view);
         if (be)
             return RunStep(PollAction::ServScanRun, HowNextSelection);
         return {};
@@ -164,11 +169,11 @@ PollStep DecideByMode(const QString& rest, const PollView& view) {
         if (bp && view.NoData)
             return ErrorStep(ErrNoDataStatus);
         if (bp)
-            return PauseStep(PollAction::IntelScanPause, rest);
+            return PauseStep(PollAction::IntelScanPause, rest, view);
         return {};
     case ModeIntelScanPause:
         if (bp)
-            return PauseStep(PollAction::IntelScanPause, rest);
+            return PauseStep(PollAction::IntelScanPause, rest, view);
         if (br)
             return RunStep(PollAction::IntelScanRun, HowShowAgain);
         return {};

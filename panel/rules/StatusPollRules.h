@@ -26,9 +26,10 @@ struct PriorityDecision {
     PriorityStep Step = PriorityStep::None;
     int Error = 0; // 3007 watch off, 3005 priority channel is a skip frequency
 };
-// priorityFreq: the priority channel's frequency as GetPriorityData gives it.
+// priorityFreq: the priority channel's frequency as GetPriorityData gives it; skips: the
+// committed skip list.
 PriorityDecision DecidePriority(const QString& rest, bool priorityOn, bool priorityDisplay,
-                                double priorityFreq);
+                                double priorityFreq, const SkipListData& skips);
 
 // What the mode table asks of the panel.
 enum class PollAction {
@@ -60,8 +61,8 @@ struct PollView {
     double RcvFreq = 0;
     I2 RcvMode = 0;
     const MemoryPage* ScanPage = nullptr; // page MemScanPage; none counts as empty
+    const SkipListData* Skips = nullptr;  // the committed skip list; none counts as empty
 };
 
-// The handling by mode of the rest of a line (after the indicator and priority steps). Skip
-// frequencies are looked up in the live record's skip list.
+// The handling by mode of the rest of a line (after the indicator and priority steps).
 PollStep DecideByMode(const QString& rest, const PollView& view);

@@ -10,7 +10,6 @@
 #include "panel/rules/DisplayTable.h"
 #include "panel/rules/IntelMemLookup.h"
 #include "panel/rules/ListRows.h"
-#include "panel/window/PanelModes.h"
 #include "panel/window/Patterns.h"
 #include "panel/window/PriorityDisplay.h"
 #include "panel/window/frmMain.h"
@@ -54,12 +53,6 @@ void ShowTunedPageRow(frmMain& f) {
     f.ClblTitle[page]->show();
 }
 
-void EnterPauseMode(frmMain& f, PanelMode mode) {
-    SetPanelMode(mode);
-    InitControlsByMode(f);
-    SetBalloonHelp(f);
-}
-
 } // namespace
 
 void InitDispByMode(frmMain& f) {
@@ -75,7 +68,7 @@ void InitDispByMode(frmMain& f) {
     DispFacts facts;
     facts.noData = NoData;
     facts.known = GetIntelMemNo(RcvFreq, IntelMemCache) != 0;
-    facts.skipped = IsSkipFreq(RcvFreq);
+    facts.skipped = IsSkipFreq(RcvFreq, LastStat.SkipList);
     facts.delayOn = ModeDelayFlag(mode);
     const auto v = DisplayVisibility(mode, facts);
     auto at = [&v](DispItem item) { return v[static_cast<int>(item)]; };
@@ -134,49 +127,6 @@ void DispRcvFreq(frmMain& f, double freq, int mode) {
     f.ClblRcvFreq->SetCaption(FormatMHz(freq));
     f.ClblRcvMHz->move(f.ClblRcvFreq->x() + f.ClblRcvFreq->width() + 7, f.ClblRcvMHz->y());
     f.ClblRcvMode->SetCaption(mode >= 0 && mode <= 2 ? ModeNames[mode] : QString());
-}
-
-namespace {
-
-// The frequency a scan paused on, shown and kept as the one received.
-void ShowPausedFreq(frmMain& f, double freq, int mode) {
-    DispRcvFreq(f, freq, mode);
-    RcvFreq = freq;
-    RcvMode = static_cast<I2>(mode);
-}
-
-} // namespace
-
-void DoMemScanPauseMode(frmMain& f) {
-    DebugPrint(QStringLiteral("Mem Scan Pause"));
-    const MemoryChannel& ch = ChannelAt(LastStat.ScanPos.MemScanPage, PausedChannel);
-    ShowPausedFreq(f, ch.Freq, ch.Mode);
-    f.ClblPresetNo->SetCaption(QString::number(PausedChannel));
-    f.ClblFreqTitle->SetCaption(PanelTitleText(StoredTitle(ch.Title)));
-    if (CurPanelMode != ModeMemScanPause) EnterPauseMode(f, ModeMemScanPause);
-}
-
-void DoPrgScanPauseMode(frmMain& f, double freq, int mode) {
-    DebugPrint(QStringLiteral("Program Scan Pause"));
-    ShowPausedFreq(f, freq, mode);
-    if (CurPanelMode != ModePrgScanPause) EnterPauseMode(f, ModePrgScanPause);
-}
-
-void DoServScanPauseMode(frmMain& f, double freq, int mode) {
-    DebugPrint(QStringLiteral("Service Scan Pause"));
-    ShowPausedFreq(f, freq, mode);
-    if (CurPanelMode != ModeServScanPause) EnterPauseMode(f, ModeServScanPause);
-}
-
-void DoIntelScanPauseMode(frmMain& f, double freq, int mode) {
-    DebugPrint(QStringLiteral("Intelligent Memory Scan Pause"));
-    ShowPausedFreq(f, freq, mode);
-    const int no = GetIntelMemNo(freq, IntelMemCache);
-    f.ClblPresetNo->SetCaption(QString::number(no));
-    // A pause outside the memory, or the first one, lays the display out again so "INTELLIGENT"
-    // and its number show or hide.
-    if (!(CurPanelMode == ModeIntelScanPause && !f.ClblPreset->isHidden() && no != 0))
-        EnterPauseMode(f, ModeIntelScanPause);
 }
 
 void MoveIndicator(frmMain& f, int position) {

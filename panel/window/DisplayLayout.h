@@ -1,5 +1,5 @@
 // The display part of the main window per panel mode: which controls show, the received frequency,
-// the four scan-pause entries, the band indicator, the pause icon and the background picture.
+// the band indicator, the pause icon and the background picture.
 #pragma once
 
 #include "link/Types.h"
@@ -11,12 +11,6 @@ void InitDispByMode(frmMain& f);
 
 // Writes the received frequency (Hz) and its mode, with "MHz" 7 pixels behind the number.
 void DispRcvFreq(frmMain& f, double freq, int mode);
-
-// Enter or update the scan-pause modes from the status poll.
-void DoMemScanPauseMode(frmMain& f);
-void DoPrgScanPauseMode(frmMain& f, double freq, int mode);
-void DoServScanPauseMode(frmMain& f, double freq, int mode);
-void DoIntelScanPauseMode(frmMain& f, double freq, int mode);
 
 // Position 0 to 9 of the band indicator; an unchanged position moves nothing.
 void MoveIndicator(frmMain& f, int position);

@@ -171,7 +171,7 @@ void SetBalloonHelp(frmMain& f) {
     s.buttonEnabled = f.ButtonEnabled;
     s.priorityOn = LastStat.PriorityOn == 1;
     s.priorityDisplay = PriorityDisplay;
-    s.shownFreqSkipped = IsSkipFreq(RcvFreq);
+    s.shownFreqSkipped = IsSkipFreq(RcvFreq, LastStat.SkipList);
     s.delayOn = PriorityDisplay ? GetPriorityData(LastStat, TestMode).Delay == 1 : ModeDelayFlag(CurPanelMode);
     const auto hints = HintTexts(s);
     for (int b = ButtonScan; b <= ButtonPower; ++b)

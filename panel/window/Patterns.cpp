@@ -105,7 +105,7 @@ void ChangeNoTitleColor(frmMain& f) {
 }
 
 void DispPageTitles(frmMain& f) {
-    ApplyRows(f, PageTitleRows(LastStat.Pattern, LastStat), MemoryPageCount);
+    ApplyRows(f, PageTitleRows(LastStat.Pattern, LastStat, TestMode), MemoryPageCount);
 }
 void DispBandTitles(frmMain& f) {
     ApplyRows(f, BandTitleRows(LastStat.Pattern, LastStat), ProgramBandCount);

@@ -15,6 +15,7 @@ protected:
         ResetSharedState();
     }
     void TearDown() override { ResetSharedState(); }
+    const BandTable Bands = DefaultBandTable();
 };
 
 TEST_F(FreqRulesTest, BlockedRangesIncludeTheirBounds) {
@@ -41,12 +42,11 @@ TEST_F(FreqRulesTest, APairIsBlockedOnlyByAnEdge) {
 }
 
 TEST_F(FreqRulesTest, ReceivabilityFollowsTestModeButNotTheRange) {
-    EXPECT_FALSE(IsReceivableFreq(0));
-    EXPECT_FALSE(IsReceivableFreq(830'000'000));
-    EXPECT_TRUE(IsReceivableFreq(20'000'000)); // the range is not its business
-    TestMode = true;
-    EXPECT_TRUE(IsReceivableFreq(830'000'000));
-    EXPECT_FALSE(IsReceivableFreq(0));
+    EXPECT_FALSE(IsReceivableFreq(0, false));
+    EXPECT_FALSE(IsReceivableFreq(830'000'000, false));
+    EXPECT_TRUE(IsReceivableFreq(20'000'000, false)); // the range is not its business
+    EXPECT_TRUE(IsReceivableFreq(830'000'000, true));
+    EXPECT_FALSE(IsReceivableFreq(0, true));
 }
 
 TEST_F(FreqRulesTest, RangeTests) {
@@ -73,44 +73,43 @@ TEST_F(FreqRulesTest, RangeTests) {
 
 TEST_F(FreqRulesTest, PageAndIntelMemTestsSkipBlockedAndEmptyEntries) {
     std::array<MemoryPage, MemoryPageCount + 1> pages;
-    EXPECT_TRUE(AreAllPagesEmpty(pages));
+    EXPECT_TRUE(AreAllPagesEmpty(pages, true));
     pages[7].Channels[30].Freq = 830'000'000;
-    EXPECT_FALSE(IsPageReceivable(pages[7]));
-    EXPECT_TRUE(AreAllPagesEmpty(pages));
-    TestMode = true;
-    EXPECT_FALSE(AreAllPagesEmpty(pages));
-    TestMode = false;
+    EXPECT_FALSE(IsPageReceivable(pages[7], false));
+    EXPECT_TRUE(IsPageReceivable(pages[7], true));
+    EXPECT_TRUE(AreAllPagesEmpty(pages, false));
+    EXPECT_FALSE(AreAllPagesEmpty(pages, true));
     pages[7].Channels[1].Freq = 162'550'000;
-    EXPECT_TRUE(IsPageReceivable(pages[7]));
-    EXPECT_FALSE(AreAllPagesEmpty(pages));
+    EXPECT_TRUE(IsPageReceivable(pages[7], false));
+    EXPECT_FALSE(AreAllPagesEmpty(pages, false));
     // Slot [0] is not part of the bank.
     std::array<MemoryPage, MemoryPageCount + 1> onlyZero;
     onlyZero[0].Channels[1].Freq = 162'550'000;
-    EXPECT_TRUE(AreAllPagesEmpty(onlyZero));
+    EXPECT_TRUE(AreAllPagesEmpty(onlyZero, false));
 
     IntelMemData mem;
-    EXPECT_TRUE(IsIntelMemEmpty(mem));
+    EXPECT_TRUE(IsIntelMemEmpty(mem, true));
     mem.Freq[10] = 849'000'000;
-    EXPECT_TRUE(IsIntelMemEmpty(mem));
-    TestMode = true;
-    EXPECT_FALSE(IsIntelMemEmpty(mem));
+    EXPECT_TRUE(IsIntelMemEmpty(mem, false));
+    EXPECT_FALSE(IsIntelMemEmpty(mem, true));
 }
 
 TEST_F(FreqRulesTest, SkipListSearches) {
-    EXPECT_EQ(FindSkipFreq(0), 0); // empty entries are not a match for 0
-    EXPECT_EQ(FindFreeSkipSlot(), 1);
-    LastStat.SkipList[3].Freq = 162'550'000;
-    LastStat.SkipList[8].Freq = 162'550'000;
-    EXPECT_EQ(FindSkipFreq(162'550'000), 3);
-    EXPECT_TRUE(IsSkipFreq(162'550'000));
-    EXPECT_FALSE(IsSkipFreq(162'550'001));
+    SkipListData skips{};
+    EXPECT_EQ(FindSkipFreq(0, skips), 0); // empty entries are not a match for 0
+    EXPECT_EQ(FindFreeSkipSlot(skips), 1);
+    skips[3].Freq = 162'550'000;
+    skips[8].Freq = 162'550'000;
+    EXPECT_EQ(FindSkipFreq(162'550'000, skips), 3);
+    EXPECT_TRUE(IsSkipFreq(162'550'000, skips));
+    EXPECT_FALSE(IsSkipFreq(162'550'001, skips));
     for (int i = 1; i <= SkipListSize; ++i)
-        LastStat.SkipList[i].Freq = 100'000'000 + i;
-    EXPECT_EQ(FindFreeSkipSlot(), 0);
-    LastStat.SkipList[0].Freq = 0; // [0] is never a slot
-    EXPECT_EQ(FindFreeSkipSlot(), 0);
-    LastStat.SkipList[100].Freq = 0;
-    EXPECT_EQ(FindFreeSkipSlot(), 100);
+        skips[i].Freq = 100'000'000 + i;
+    EXPECT_EQ(FindFreeSkipSlot(skips), 0);
+    skips[0].Freq = 0; // [0] is never a slot
+    EXPECT_EQ(FindFreeSkipSlot(skips), 0);
+    skips[100].Freq = 0;
+    EXPECT_EQ(FindFreeSkipSlot(skips), 100);
 }
 
 TEST_F(FreqRulesTest, BandPlanSearch) {
@@ -126,7 +125,7 @@ TEST_F(FreqRulesTest, BandPlanSearch) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Freq);
-        const ProgramBand band = GetBandInfo(c.Freq);
+        const ProgramBand band = GetBandInfo(c.Freq, Bands);
         EXPECT_EQ(band.Title, QString::fromLatin1(c.Title));
         if (band.Title.isEmpty()) {
             EXPECT_EQ(band.Lower, 0);
@@ -136,7 +135,7 @@ TEST_F(FreqRulesTest, BandPlanSearch) {
         }
     }
     // The amateur rows 18 to 20 are not part of the plan.
-    EXPECT_EQ(GetBandInfo(145'000'000).Title, QStringLiteral("Band8"));
+    EXPECT_EQ(GetBandInfo(145'000'000, Bands).Title, QStringLiteral("Band8"));
 }
 
 TEST_F(FreqRulesTest, DefaultStepIndex) {
@@ -154,8 +153,13 @@ TEST_F(FreqRulesTest, DefaultStepIndex) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Freq << " mode " << c.Mode);
-        EXPECT_EQ(GetDefaultStepIndex(c.Freq, c.Mode), c.Step);
+        EXPECT_EQ(GetDefaultStepIndex(c.Freq, c.Mode, Bands), c.Step);
     }
+    // The plan is the table given: Band8 made a 12.5 kHz band gives its multiples step 2.
+    BandTable plan = Bands;
+    plan[8].StepIndex = 2;
+    EXPECT_EQ(GetDefaultStepIndex(145'025'000, ModeNFM, Bands), 0);
+    EXPECT_EQ(GetDefaultStepIndex(145'025'000, ModeNFM, plan), 2);
 }
 
 TEST_F(FreqRulesTest, TextForms) {

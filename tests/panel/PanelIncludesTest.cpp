@@ -1,9 +1,12 @@
-// The panel's rooms call one way: the window raises commands and never includes the operations,
-// the rules include no other room, and no two operations include each other round a circle.
+// The panel's rooms call one way: the window raises commands, never includes the operations and
+// never sets the mode, the rules include no other room, and no two operations include each other
+// round a circle. Includes are followed as the compiler finds them, relative ones too.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <functional>
@@ -14,22 +17,51 @@
 
 namespace {
 
-const QString Panel = QStringLiteral(TARNVALE_SOURCE_DIR "/panel/");
+const QString Source = QStringLiteral(TARNVALE_SOURCE_DIR "/");
+const QString Panel = Source + QStringLiteral("panel/");
 
-// Every "panel/..." header each file of a room includes, by the file's name.
+// Where an include lands, as a path from the source folder: a quoted name is looked up beside the
+// including file first, as the compiler does, then from the source folder (the include path).
+QString Resolve(const QString& name, bool quoted, const QDir& from) {
+    if (quoted) {
+        const QString beside = QDir::cleanPath(from.filePath(name));
+        if (QFileInfo::exists(beside))
+            return QDir(Source).relativeFilePath(beside);
+    }
+    return QDir::cleanPath(name);
+}
+
+// The text of every source of a room, its subfolders too, by the file's path in the room.
+std::map<QString, QString> SourcesOf(const QString& room) {
+    std::map<QString, QString> result;
+    const QDir top(Panel + room);
+    QDirIterator it(top.path(), {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            result[top.relativeFilePath(path)] = QString::fromUtf8(file.readAll());
+    }
+    return result;
+}
+
+// Every panel header each file of a room includes, however the include spells it.
 std::map<QString, QStringList> IncludesOf(const QString& room) {
-    static const QRegularExpression include(QStringLiteral("^#include \"(panel/[^\"]+)\""),
-                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression include(
+        QStringLiteral("^\\s*#\\s*include\\s*([\"<])([^\">]+)[\">]"),
+        QRegularExpression::MultilineOption);
     std::map<QString, QStringList> result;
-    const QDir dir(Panel + room);
-    for (const QString& name : dir.entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QString text = QString::fromUtf8(file.readAll());
-        QStringList& headers = result[name];
-        for (auto it = include.globalMatch(text); it.hasNext();)
-            headers << it.next().captured(1);
+    const QDir top(Panel + room);
+    for (const auto& [file, text] : SourcesOf(room)) {
+        QStringList& headers = result[file];
+        const QDir from = QFileInfo(top.filePath(file)).dir();
+        for (auto it = include.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString header = Resolve(m.captured(2), m.captured(1) == QLatin1String("\""), from);
+            if (header.startsWith(QLatin1String("panel/")))
+                headers << header;
+        }
     }
     return result;
 }
@@ -46,6 +78,12 @@ TEST(PanelIncludes, WindowNeverIncludesTheOperations) {
         for (const QString& h : headers)
             EXPECT_FALSE(h.startsWith(QLatin1String("panel/operations/")))
                 << file.toStdString() << " includes " << h.toStdString();
+}
+
+// The operations enter every mode; the window only shows the one it is told.
+TEST(PanelIncludes, WindowNeverSetsTheMode) {
+    for (const auto& [file, text] : SourcesOf(QStringLiteral("window")))
+        EXPECT_FALSE(text.contains(QLatin1String("SetPanelMode("))) << file.toStdString();
 }
 
 TEST(PanelIncludes, RulesIncludeOnlyRules) {

@@ -26,9 +26,9 @@ TEST_F(TransferCommands, AMemoryPageGoesOutWithFrequencyModeDefaultStepAndDelay)
     const QString cmd = MemPageExportCommand(3, page);
     ASSERT_EQ(cmd.size(), 454);
     EXPECT_TRUE(cmd.startsWith(QStringLiteral("AW03F01450125M0S")));
-    const QString step = QString::number(GetDefaultStepIndex(145'012'500, ModeNFM), 16).toUpper();
+    const QString step = QString::number(GetDefaultStepIndex(145'012'500, ModeNFM, DefaultBands), 16).toUpper();
     EXPECT_EQ(cmd.mid(4, 15), QStringLiteral("F01450125M0S") + step + QStringLiteral("D1"));
-    EXPECT_EQ(cmd.right(15), QStringLiteral("F00000000M2S") + QString::number(GetDefaultStepIndex(0, ModeAM)) +
+    EXPECT_EQ(cmd.right(15), QStringLiteral("F00000000M2S") + QString::number(GetDefaultStepIndex(0, ModeAM, DefaultBands)) +
                                  QStringLiteral("D1"));
 }
 
@@ -164,7 +164,7 @@ TEST_F(Transfers, SkipExportInPowerOffModeWrapsBothHalvesInPower) {
     EXPECT_EQ(kinds, expected);
     EXPECT_EQ(rx(1).storedSkip[0].freq, 162'000'000);   // the working list
     EXPECT_EQ(rx(1).workingSkip[0].freq, 150'000'000);  // the committed list
-    EXPECT_EQ(SentStarting("AW1")[0].substr(0, 17), "AW10F01620000M1S" + std::to_string(GetDefaultStepIndex(162'000'000, ModeWFM)));
+    EXPECT_EQ(SentStarting("AW1")[0].substr(0, 17), "AW10F01620000M1S" + std::to_string(GetDefaultStepIndex(162'000'000, ModeWFM, DefaultBands)));
     // An empty entry of mode 0 goes out as frequency 0, mode 0, step 0.
     EXPECT_EQ(SentStarting("AW1")[9].substr(121, 13), "F00000000M0S0");
 }

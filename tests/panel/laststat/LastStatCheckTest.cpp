@@ -174,7 +174,7 @@ TEST_F(LastStatCheckTest, ScanPositionsFromTheSelections) {
     Record.Pages[6].Channels[9].Freq = 162'550'000;
     Record.Pages[8].Channels[1].Freq = 162'550'000;
     Record.PageSelected[2] = 1; // a page without channels loses its selection
-    InitMemScanPosition(Record);
+    InitMemScanPosition(Record, TestMode);
     EXPECT_EQ(Record.ScanPos.MemScanPage, 6);
     EXPECT_EQ(Record.PageSelected[6], 1);
     EXPECT_EQ(Record.PageSelected[2], 0);
@@ -182,7 +182,7 @@ TEST_F(LastStatCheckTest, ScanPositionsFromTheSelections) {
     Record.PageSelected[6] = 0;
     Record.ScanPos.MemScanChannel = 17;
     Record.ScanPos.MemScanDown = 1;
-    InitMemScanPosition(Record);
+    InitMemScanPosition(Record, TestMode);
     EXPECT_EQ(Record.ScanPos.MemScanPage, 8);
     EXPECT_EQ(Record.ScanPos.MemScanChannel, 1);
     EXPECT_EQ(Record.ScanPos.MemScanDown, 0);

@@ -249,7 +249,7 @@ TEST_F(ScanControlTest, ServiceScanAlwaysStartsUpwardAtTheFirstSelectedServiceAn
     ASSERT_TRUE(PushScan(f()));
     EXPECT_EQ(Sent(), Commands{"AJ20"});
     EXPECT_EQ(CurPanelMode, ModeDirectTune);
-    EXPECT_EQ(LastStat.DirectTunePos.Step, GetDefaultStepIndex(rx(1).frequency, ModeNFM));
+    EXPECT_EQ(LastStat.DirectTunePos.Step, GetDefaultStepIndex(rx(1).frequency, ModeNFM, DefaultBands));
 }
 
 TEST_F(ScanControlTest, IntelligentScanEmptyAllSkippedAndStopped) {

@@ -211,7 +211,7 @@ TEST_F(TuningTest, AnotherMemoryListSendsMemoryTuneToDirectTuneOnTheSameFrequenc
     ASSERT_TRUE(DoMemScanPref(f()));
     EXPECT_EQ(Sent(), Commands{"ATF04625625M2I1"});
     EXPECT_EQ(CurPanelMode, ModeDirectTune);
-    EXPECT_EQ(LastStat.DirectTunePos.Step, GetDefaultStepIndex(462'562'500, ModeAM));
+    EXPECT_EQ(LastStat.DirectTunePos.Step, GetDefaultStepIndex(462'562'500, ModeAM, DefaultBands));
     EXPECT_EQ(LastStat.TunePage, 7);
     EXPECT_EQ(LastStat.TuneChannel, 3);
     EXPECT_EQ(LastStat.ScanPos.MemScanPage, 7);

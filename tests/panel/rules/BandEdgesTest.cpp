@@ -8,29 +8,21 @@
 
 namespace {
 
-class BandEdgesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        InitBandData();
-        ResetSharedState();
-    }
-    void TearDown() override { ResetSharedState(); }
-};
-
-TEST_F(BandEdgesTest, EachRowEndsOneStepBeforeTheNextBand) {
+TEST(BandEdgesTest, EachRowEndsOneStepBeforeTheNextBand) {
+    const BandTable plan = DefaultBandTable();
     for (int n = 1; n <= BandEdgeCount; ++n) {
         SCOPED_TRACE(n);
         const BandEdge& e = BandEdges[n];
-        EXPECT_DOUBLE_EQ(e.Low, DefaultBands[n].Lower);
-        EXPECT_EQ(e.StepIndex, DefaultBands[n].StepIndex);
-        EXPECT_EQ(e.Mode, DefaultBands[n].Mode);
+        EXPECT_DOUBLE_EQ(e.Low, plan[n].Lower);
+        EXPECT_EQ(e.StepIndex, plan[n].StepIndex);
+        EXPECT_EQ(e.Mode, plan[n].Mode);
         const double high = n == BandEdgeCount ? 1'300'000'000.0
-                                               : DefaultBands[n + 1].Lower - StepTable[DefaultBands[n].StepIndex];
+                                               : plan[n + 1].Lower - StepTable[plan[n].StepIndex];
         EXPECT_DOUBLE_EQ(e.High, high);
     }
 }
 
-TEST_F(BandEdgesTest, BandNumbers) {
+TEST(BandEdgesTest, BandNumbers) {
     const std::pair<double, int> cases[] = {
         {25'000'000, 1}, {28'999'999, 1}, {29'000'000, 2}, {1'299'999'999, 17},
         {1'300'000'000, 17}, {24'999'999, 0}, {1'300'000'001, 0},
@@ -41,7 +33,7 @@ TEST_F(BandEdgesTest, BandNumbers) {
     }
 }
 
-TEST_F(BandEdgesTest, DirectTuneSteps) {
+TEST(BandEdgesTest, DirectTuneSteps) {
     struct Case {
         const char* name;
         DirectTuneData from;

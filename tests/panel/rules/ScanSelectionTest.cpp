@@ -1,7 +1,5 @@
 // Selection searches, the single-selection test, the selection clean-up of the scan starts and
 // the circular search for a receivable memory channel.
-#include "link/Globals.h"
-#include "link/Tables.h"
 #include "panel/rules/ScanPosition.h"
 #include "panel/rules/ScanSelection.h"
 
@@ -11,12 +9,6 @@ namespace {
 
 class ScanSelectionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        InitBandData();
-        record = LastStatData{};
-        ResetSharedState();
-    }
-    void TearDown() override { ResetSharedState(); }
     void Channel(int page, int ch, double hz) { record.Pages[page].Channels[ch].Freq = hz; }
     LastStatData record;
 };
@@ -74,7 +66,7 @@ TEST_F(ScanSelectionTest, AvailableMemorySearchesTheBankAsARing) {
             Channel(p, ch, 150'000'000 + ch * 12'500.0);
         I2 page = 77;
         I2 channel = 77;
-        GetAvailableMemory(c.page, c.channel, c.down, page, channel, record);
+        GetAvailableMemory(c.page, c.channel, c.down, page, channel, record, false);
         EXPECT_EQ(page, c.foundPage);
         EXPECT_EQ(channel, c.foundChannel);
     }
@@ -85,10 +77,9 @@ TEST_F(ScanSelectionTest, BlockedChannelsCountOnlyInTestMode) {
     Channel(5, 1, 162'550'000);
     I2 page = 0;
     I2 channel = 0;
-    GetAvailableMemory(1, 1, false, page, channel, record);
+    GetAvailableMemory(1, 1, false, page, channel, record, false);
     EXPECT_EQ(page, 5);
-    TestMode = true;
-    GetAvailableMemory(1, 1, false, page, channel, record);
+    GetAvailableMemory(1, 1, false, page, channel, record, true);
     EXPECT_EQ(page, 2);
     EXPECT_EQ(channel, 3);
 }
@@ -99,7 +90,7 @@ TEST_F(ScanSelectionTest, ScanStartsTidyTheSelections) {
     Channel(6, 4, 162'550'000);
     Channel(8, 1, 830'000'000); // blocked only
     record.PageSelected[8] = 1;
-    EXPECT_EQ(GetMemScanPageNo(record), 6);
+    EXPECT_EQ(GetMemScanPageNo(record, false), 6);
     EXPECT_EQ(record.PageSelected[2], 0);
     EXPECT_EQ(record.PageSelected[8], 0);
     EXPECT_EQ(record.PageSelected[6], 1);

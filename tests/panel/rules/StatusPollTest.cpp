@@ -1,6 +1,5 @@
 // The status poll's decisions: indicator prefix, priority step and the handling of every row of
 // the table by panel mode.
-#include "link/Globals.h"
 #include "panel/rules/StatusPollRules.h"
 
 #include <gtest/gtest.h>
@@ -18,12 +17,11 @@ const QString FBad = QStringLiteral("F016255X0M0");
 class StatusPollTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSharedState();
-        LastStat.SkipList[1] = {146'000'000, 0};
+        skips_[1] = {146'000'000, 0};
         page_.Channels[12].Freq = 155'000'000;
         page_.Channels[13].Freq = 146'000'000; // a skip frequency
     }
-    void TearDown() override { ResetSharedState(); }
+    SkipListData skips_{};
     MemoryPage page_;
 };
 
@@ -101,6 +99,7 @@ TEST_F(StatusPollTest, EveryRowOfTheModeTable) {
         view.RcvFreq = 162'550'000;
         view.RcvMode = 0;
         view.ScanPage = &page_;
+        view.Skips = &skips_;
         const PollStep step = DecideByMode(c.rest, view);
         EXPECT_EQ(step.Action, c.action);
         EXPECT_EQ(step.Error, c.error);
@@ -158,7 +157,7 @@ TEST_F(StatusPollTest, PriorityStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const PriorityDecision d = DecidePriority(c.rest, c.on, c.display, c.freq);
+        const PriorityDecision d = DecidePriority(c.rest, c.on, c.display, c.freq, skips_);
         EXPECT_EQ(d.Step, c.step);
         EXPECT_EQ(d.Error, c.error);
     }

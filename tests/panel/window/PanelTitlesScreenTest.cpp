@@ -2,8 +2,8 @@
 // included, exactly as a plain label drawn from the stored title reads.
 #include "tests/panel/PanelFixture.h"
 
+#include "panel/operations/PauseModes.h"
 #include "panel/operations/Tuning.h"
-#include "panel/window/DisplayLayout.h"
 #include "panel/window/PanelModes.h"
 #include "support/ScreenPixels.h"
 

@@ -37,6 +37,7 @@ TransferBanner::TransferBanner(const QString& objectName, const QString& word, s
     CtmrPassEvents->setInterval(50);
     CtmrPassEvents->setSingleShot(true);
     connect(CtmrPassEvents, &QTimer::timeout, this, &TransferBanner::Unload);
+    firstShowing_ = new FirstShowing(this, [this] { RunJob(); });
 
     forms::SetScreenPointer(forms::ScreenPointer::Hourglass);
     forms::CentreOverActiveWindow(this);
@@ -48,24 +49,9 @@ TransferBanner::~TransferBanner() {
         ResumeMainTimers();
 }
 
-// Activation is taken from the event loop, so exec() has its loop running before the job ends it.
-void TransferBanner::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    QTimer::singleShot(0, this, &TransferBanner::FormActivate);
-}
+void TransferBanner::FormActivate() { firstShowing_->Activate(); }
 
-void TransferBanner::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        QTimer::singleShot(0, this, &TransferBanner::FormActivate);
-}
-
-void TransferBanner::FormActivate() {
-    if (!firstActivation_ || !isVisible())
-        return;
-    firstActivation_ = false;
-    WaitUntilOnScreen(this, OnScreenWaitLimitMs);
-    PaintOnScreenNow(this);
+void TransferBanner::RunJob() {
     forms::SetScreenPointer(forms::ScreenPointer::Hourglass);
     if (job_)
         job_();

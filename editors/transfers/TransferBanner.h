@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <functional>
 
+class FirstShowing;
 class QLabel;
 class QTimer;
 class QFrame;
@@ -28,16 +29,15 @@ public:
     void FormActivate();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void RunJob();
     void Unload();
 
     std::function<void()> job_;
-    bool firstActivation_ = true;
+    FirstShowing* firstShowing_ = nullptr;
     bool jobDone_ = false;
     bool timersSuspended_ = false;
 };

@@ -80,26 +80,11 @@ frmIntelMemData::frmIntelMemData(QWidget* parent) : QDialog(parent) {
 
     platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Hourglass);
     platform::forms::CentreOverActiveWindow(this);
-}
-
-void frmIntelMemData::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    QTimer::singleShot(0, this, &frmIntelMemData::FormActivate);
-}
-
-void frmIntelMemData::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        QTimer::singleShot(0, this, &frmIntelMemData::FormActivate);
+    // The read holds the thread: the window is on the screen first.
+    new FirstShowing(this, [this] { FormActivate(); });
 }
 
 void frmIntelMemData::FormActivate() {
-    if (!firstActivation_ || !isVisible())
-        return;
-    firstActivation_ = false;
-    // The read holds the thread: the window is on the screen first.
-    WaitUntilOnScreen(this, OnScreenWaitLimitMs);
-    PaintOnScreenNow(this);
     if (isVisible()) // not closed while it waited
         ShowIntelMemData();
     platform::forms::SetScreenPointer(platform::forms::ScreenPointer::Default);

@@ -29,8 +29,6 @@ public:
     const IntelMemData& Data() const { return data_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -39,7 +37,6 @@ private:
     void PrintClick();
 
     IntelMemData data_;
-    bool firstActivation_ = true;
 };
 
 // Opens the window modally over the active window.

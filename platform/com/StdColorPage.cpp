@@ -45,17 +45,10 @@ QPixmap Swatch(const QColor& colour, const QSize& size) {
 
 } // namespace
 
-StdColorPage::StdColorPage()
-    : PropertyPageBase(CLSID_StdColorPage, {QStringLiteral("Color"), QString(), 0}, PlatformObjectCount()) {}
+StdColorPage::StdColorPage() : StandardPage(CLSID_StdColorPage, QStringLiteral("Color")) {}
 
 void StdColorPage::CreateControls(QWidget* page) {
-    page->setObjectName(QStringLiteral("StdColorPage"));
-    properties_ = PropertiesOfType(FirstObject(), IsColourType);
-    values_.clear();
-
-    auto* grid = new QGridLayout(page);
-    QLabel* namesLabel = nullptr;
-    names_ = MakePropertyNameList(page, properties_, namesLabel);
+    QGridLayout* grid = SetUpPage(page, QStringLiteral("StdColorPage"), IsColourType, 2);
     set_ = new QComboBox(page);
     set_->setObjectName(QStringLiteral("ColorSet"));
     set_->addItems({QStringLiteral("Standard Colors"), QStringLiteral("System Colors")});
@@ -72,8 +65,6 @@ void StdColorPage::CreateControls(QWidget* page) {
     auto* custom = new QPushButton(QStringLiteral("&Edit Custom Color..."), page);
     custom->setObjectName(QStringLiteral("EditCustomColor"));
 
-    grid->addWidget(namesLabel, 0, 0);
-    grid->addWidget(names_, 0, 1, 1, 2);
     grid->addWidget(setLabel, 1, 0);
     grid->addWidget(set_, 1, 1, 1, 2);
     grid->addWidget(paletteLabel, 2, 0, Qt::AlignTop);
@@ -82,10 +73,7 @@ void StdColorPage::CreateControls(QWidget* page) {
     grid->addWidget(custom, 3, 2, Qt::AlignTop);
     grid->setRowStretch(4, 1);
 
-    const bool any = !properties_.empty();
-    for (QWidget* w : {static_cast<QWidget*>(names_), static_cast<QWidget*>(set_),
-                       static_cast<QWidget*>(palette_), static_cast<QWidget*>(custom)})
-        w->setEnabled(any);
+    EnableForProperties({set_, palette_, custom});
 
     for (const MemberInfo& m : properties_) {
         const DispId id = m.id;
@@ -93,7 +81,6 @@ void StdColorPage::CreateControls(QWidget* page) {
              [this, id] { return QVariant::fromValue(values_[id]); });
     }
 
-    QObject::connect(names_, &QComboBox::currentIndexChanged, page, [this] { ShowProperty(); });
     QObject::connect(set_, &QComboBox::currentIndexChanged, page, [this](int set) { FillPalette(set); });
     QObject::connect(palette_, &QListWidget::itemClicked, page, [this](QListWidgetItem* item) {
         Choose(item->data(Qt::UserRole).toUInt());
@@ -105,16 +92,6 @@ void StdColorPage::CreateControls(QWidget* page) {
         dialog.setObjectName(QStringLiteral("CustomColorDialog"));
         if (dialog.exec() == QDialog::Accepted) Choose(ColorToOleColor(dialog.selectedColor()));
     });
-}
-
-HRESULT StdColorPage::Activate(QWidget* parent) {
-    const HRESULT hr = PropertyPageBase::Activate(parent);
-    ShowProperty(); // the values are read once the controls are made
-    return hr;
-}
-
-DispId StdColorPage::Current() const {
-    return ChosenProperty(names_);
 }
 
 void StdColorPage::FillPalette(int set) {

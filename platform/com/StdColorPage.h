@@ -2,10 +2,9 @@
 // standard colours, the system colours or a custom colour; written back on Apply.
 #pragma once
 
-#include "platform/com/PropertyPageBase.h"
-#include "platform/com/TypeLib.h"
+#include "platform/com/StandardPage.h"
 
-#include <map>
+#include <cstdint>
 
 class QComboBox;
 class QLabel;
@@ -13,24 +12,19 @@ class QListWidget;
 
 namespace platform::com {
 
-class StdColorPage final : public PropertyPageBase {
+class StdColorPage final : public StandardPage<std::uint32_t> {
 public:
     StdColorPage();
-    HRESULT Activate(QWidget* parent) override;
 
 protected:
     void CreateControls(QWidget* page) override;
 
 private:
     // Shows the chosen property's colour: its set, its entry, its swatch.
-    void ShowProperty();
+    void ShowProperty() override;
     void FillPalette(int set);
     void Choose(std::uint32_t colour);
-    DispId Current() const;
 
-    std::vector<MemberInfo> properties_;
-    std::map<DispId, std::uint32_t> values_;
-    QComboBox* names_ = nullptr;
     QComboBox* set_ = nullptr;
     QListWidget* palette_ = nullptr;
     QLabel* swatch_ = nullptr;

@@ -26,17 +26,10 @@ PictureType TypeOfFormat(const QByteArray& format) {
 
 } // namespace
 
-StdPicturePage::StdPicturePage()
-    : PropertyPageBase(CLSID_StdPicturePage, {QStringLiteral("Picture"), QString(), 0}, PlatformObjectCount()) {}
+StdPicturePage::StdPicturePage() : StandardPage(CLSID_StdPicturePage, QStringLiteral("Picture")) {}
 
 void StdPicturePage::CreateControls(QWidget* page) {
-    page->setObjectName(QStringLiteral("StdPicturePage"));
-    properties_ = PropertiesOfType(FirstObject(), IsPictureType);
-    values_.clear();
-
-    auto* grid = new QGridLayout(page);
-    QLabel* namesLabel = nullptr;
-    names_ = MakePropertyNameList(page, properties_, namesLabel);
+    QGridLayout* grid = SetUpPage(page, QStringLiteral("StdPicturePage"), IsPictureType, 3);
     preview_ = new QLabel(page);
     preview_->setObjectName(QStringLiteral("Picture"));
     preview_->setFrameStyle(QFrame::Sunken | QFrame::Panel);
@@ -48,8 +41,6 @@ void StdPicturePage::CreateControls(QWidget* page) {
     auto* clear = new QPushButton(QStringLiteral("C&lear"), page);
     clear->setObjectName(QStringLiteral("Clear"));
 
-    grid->addWidget(namesLabel, 0, 0);
-    grid->addWidget(names_, 0, 1, 1, 3);
     grid->addWidget(previewLabel, 1, 0, Qt::AlignTop);
     grid->addWidget(preview_, 1, 1, 3, 1, Qt::AlignTop | Qt::AlignLeft);
     grid->addWidget(browse, 1, 2, Qt::AlignTop);
@@ -57,9 +48,7 @@ void StdPicturePage::CreateControls(QWidget* page) {
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(3, 1);
 
-    const bool any = !properties_.empty();
-    for (QWidget* w : {static_cast<QWidget*>(names_), static_cast<QWidget*>(browse), static_cast<QWidget*>(clear)})
-        w->setEnabled(any);
+    EnableForProperties({browse, clear});
 
     for (const MemberInfo& m : properties_) {
         const DispId id = m.id;
@@ -72,19 +61,8 @@ void StdPicturePage::CreateControls(QWidget* page) {
              [this, id] { return VariantFromUnknown(values_[id].Get()); });
     }
 
-    QObject::connect(names_, &QComboBox::currentIndexChanged, page, [this] { ShowProperty(); });
     QObject::connect(browse, &QPushButton::clicked, page, [this, page] { Browse(page); });
     QObject::connect(clear, &QPushButton::clicked, page, [this] { Choose({}); });
-}
-
-HRESULT StdPicturePage::Activate(QWidget* parent) {
-    const HRESULT hr = PropertyPageBase::Activate(parent);
-    ShowProperty(); // the values are read once the controls are made
-    return hr;
-}
-
-DispId StdPicturePage::Current() const {
-    return ChosenProperty(names_);
 }
 
 void StdPicturePage::ShowProperty() {

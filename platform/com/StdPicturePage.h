@@ -3,33 +3,24 @@
 #pragma once
 
 #include "platform/com/Picture.h"
-#include "platform/com/PropertyPageBase.h"
-#include "platform/com/TypeLib.h"
+#include "platform/com/StandardPage.h"
 
-#include <map>
-
-class QComboBox;
 class QLabel;
 
 namespace platform::com {
 
-class StdPicturePage final : public PropertyPageBase {
+class StdPicturePage final : public StandardPage<ComPtr<IPicture>> {
 public:
     StdPicturePage();
-    HRESULT Activate(QWidget* parent) override;
 
 protected:
     void CreateControls(QWidget* page) override;
 
 private:
-    void ShowProperty();
+    void ShowProperty() override;
     void Browse(QWidget* page);
     void Choose(ComPtr<IPicture> picture);
-    DispId Current() const;
 
-    std::vector<MemberInfo> properties_;
-    std::map<DispId, ComPtr<IPicture>> values_;
-    QComboBox* names_ = nullptr;
     QLabel* preview_ = nullptr;
 };
 

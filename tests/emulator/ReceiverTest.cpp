@@ -374,6 +374,40 @@ TEST_F(ReceiverTest, ProgramScanFromOutsideTheBandStartsAtTheEdgeItLeaves) {
     }
 }
 
+// Every step index moves the scan by its own size: two steps above the lower edge the scan
+// pauses on the signal there and reports that very frequency.
+TEST_F(ReceiverTest, BandAndServiceScansMoveByTheStepOfTheirIndex) {
+    const double stepHz[] = {5000, 10000, 12500, 25000, 50000, 100000, 6'000'000, 15000, 20000, 30000, 40000, 60000};
+    const double lower = 144 * MHz;
+    for (int step = 0; step < 12; ++step) {
+        const double signal = lower + 2 * stepHz[step];
+        const std::string pause = "BPF" + F8(signal) + "M0";
+        const auto pausedThere = [&](const std::vector<std::string>& lines) {
+            for (const std::string& l : lines)
+                if (l.size() >= pause.size() && l.compare(l.size() - pause.size(), pause.size(), pause) == 0)
+                    return true;
+            return false;
+        };
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        rx = std::make_unique<Receiver>();
+        rx->Attach();
+        rx->SetDtr(true);
+        PowerOn();
+        rx->SetSignal(signal, true);
+        rx->services[0] = {{lower, lower + 4 * stepHz[step], 0, step}};
+        ASSERT_EQ(Session(*rx, "AJ21N0D0AS1").substr(0, 3), "BSL");
+        EXPECT_TRUE(pausedThere(Collect(1500))) << "service scan";
+        if (step > 9)
+            continue; // a band's step is one decimal digit
+        ASSERT_EQ(Session(*rx, "AJ20").substr(0, 2), "BC");
+        rx->SetSignal(signal, true);
+        const std::string band = "L" + F8(lower) + "U" + F8(lower + 4 * stepHz[step]) + "M0S" +
+                                 std::to_string(step) + "D0F" + F8(lower);
+        ASSERT_EQ(Session(*rx, "AJ11" + band + "AS1"), "OK");
+        EXPECT_TRUE(pausedThere(Collect(1500))) << "band scan";
+    }
+}
+
 TEST_F(ReceiverTest, ServiceScanGoesThroughEveryRangeOfTheService) {
     PowerOn();
     rx->services[3] = {{156.050 * MHz, 156.100 * MHz, 0, 3}, {161.600 * MHz, 0, 1, 3}};

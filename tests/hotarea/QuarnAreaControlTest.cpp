@@ -489,9 +489,18 @@ TEST_F(QuarnAreaControlTest, OutlineIsDrawnAtDesignTimeOnly) {
     img = host_.grab().toImage();
     EXPECT_EQ(img.pixelColor(10 + 0, 10 + 13), background);
     ASSERT_EQ(shaped->Put(DISPID_SHOWAREAATRUNTIME, true), S_OK);
-    ASSERT_EQ(shaped->Put(DISPID_BORDERCOLOR, 0x0000FFu), S_OK); // red, as 0x00BBGGRR
-    img = host_.grab().toImage();
-    EXPECT_EQ(img.pixelColor(10 + 0, 10 + 13), QColor(Qt::red));
+    // Each channel from its own byte of 0x00BBGGRR.
+    const struct {
+        std::uint32_t ole;
+        QColor drawn;
+    } colours[] = {{0x0000FFu, QColor(255, 0, 0)}, {0x00FF00u, QColor(0, 255, 0)},
+                   {0xFF0000u, QColor(0, 0, 255)}, {0x563412u, QColor(0x12, 0x34, 0x56)}};
+    for (const auto& k : colours) {
+        SCOPED_TRACE(k.ole);
+        ASSERT_EQ(shaped->Put(DISPID_BORDERCOLOR, k.ole), S_OK);
+        img = host_.grab().toImage();
+        EXPECT_EQ(img.pixelColor(10 + 0, 10 + 13), k.drawn);
+    }
 }
 
 TEST_F(QuarnAreaControlTest, WindowClosedBeforeTheSiteLetsTheSiteGoQuietly) {
@@ -658,18 +667,31 @@ TEST_F(QuarnAreaControlTest, StandardPagesSetColoursAndPicturesThroughTheFrame) 
             ASSERT_TRUE(palette->currentItem());
             EXPECT_EQ(palette->currentItem()->text(), QStringLiteral("Window Frame"));
 
+            auto* swatch = colours->findChild<QLabel*>(QStringLiteral("ColorSwatch"));
+            ASSERT_TRUE(swatch);
+            // The swatch inside its black border.
+            const auto swatchColour = [&] {
+                return swatch->pixmap().toImage().pixelColor(swatch->width() / 2, swatch->height() / 2);
+            };
             struct Case {
                 const char* set;
                 const char* colour;
                 std::uint32_t stored;
-            } cases[] = {{"Standard Colors", "Red", 0x0000FF}, {"System Colors", "Highlight", 0x8000000D},
-                         {"Standard Colors", "Dark Cyan", 0x808000}};
+                QColor shown; // invalid: the palette's
+            } cases[] = {{"Standard Colors", "Red", 0x0000FF, QColor(255, 0, 0)},
+                         {"System Colors", "Highlight", 0x8000000D, QColor()},
+                         {"Standard Colors", "Dark Cyan", 0x808000, QColor(0, 128, 128)},
+                         {"Standard Colors", "Blue", 0xFF0000, QColor(0, 0, 255)},
+                         {"Standard Colors", "Dark Yellow", 0x008080, QColor(128, 128, 0)}};
             for (const Case& k : cases) {
                 SCOPED_TRACE(k.colour);
                 set->setCurrentIndex(set->findText(QString::fromLatin1(k.set)));
                 ClickItem(palette, QString::fromLatin1(k.colour));
                 apply->click();
                 EXPECT_EQ(Get(c, DISPID_BORDERCOLOR).toUInt(), k.stored);
+                if (k.shown.isValid()) {
+                    EXPECT_EQ(swatchColour(), k.shown);
+                }
             }
             Answering(
                 [](QWidget* w) {
@@ -681,6 +703,7 @@ TEST_F(QuarnAreaControlTest, StandardPagesSetColoursAndPicturesThroughTheFrame) 
                 [&] { colours->findChild<QPushButton*>(QStringLiteral("EditCustomColor"))->click(); });
             apply->click();
             EXPECT_EQ(Get(c, DISPID_BORDERCOLOR).toUInt(), 0x563412u);
+            EXPECT_EQ(swatchColour(), QColor(0x12, 0x34, 0x56));
 
             QWidget* pictures = tabs->widget(2);
             tabs->setCurrentIndex(2);

@@ -172,6 +172,10 @@ TEST_F(FreqRulesTest, TextForms) {
     EXPECT_EQ(FormatFreq8(1'300'000'000), QStringLiteral("13000000"));
     EXPECT_EQ(FormatFreq8(0), QStringLiteral("00000000"));
     EXPECT_EQ(FormatFreq8(25'000'000), QStringLiteral("00250000"));
+    // The whole hertz is rounded before the last two digits are cut: a sum of steps a hair
+    // under 145 MHz still goes out as 145 MHz.
+    EXPECT_EQ(FormatFreq8(144'999'999.6), QStringLiteral("01450000"));
+    EXPECT_EQ(FormatFreq8(144'999'999.4), QStringLiteral("01449999"));
 
     EXPECT_EQ(FormatMHzAligned(25'000'000), QStringLiteral("  25.0000"));
     EXPECT_EQ(FormatMHzAligned(99'999'900), QStringLiteral("  99.9999"));

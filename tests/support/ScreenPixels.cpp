@@ -16,10 +16,14 @@
 #include <xcb/xcb.h>
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -100,6 +104,18 @@ QString WhyUnexposed(const QWidget* window) {
         .arg(tree && tree->parent != tree->root ? QStringLiteral("in a frame") : QStringLiteral("on the root"));
 }
 
+// The named waits under way, innermost last; the deadline's thread reads them.
+struct Waits {
+    std::mutex lock;
+    std::vector<std::pair<std::string, std::chrono::steady_clock::time_point>> names;
+};
+Waits& OpenWaits() {
+    static Waits waits;
+    return waits;
+}
+
+std::string ClassOf(const QWidget* window) { return window->metaObject()->className(); }
+
 bool LeftToItself(const QWidget* window) {
     const Qt::WindowType type = window->windowType();
     return type == Qt::ToolTip || type == Qt::Popup || type == Qt::SplashScreen ||
@@ -107,6 +123,28 @@ bool LeftToItself(const QWidget* window) {
 }
 
 } // namespace
+
+Waiting::Waiting(std::string what) {
+    Waits& w = OpenWaits();
+    const std::lock_guard<std::mutex> hold(w.lock);
+    w.names.emplace_back(std::move(what), std::chrono::steady_clock::now());
+}
+
+Waiting::~Waiting() {
+    Waits& w = OpenWaits();
+    const std::lock_guard<std::mutex> hold(w.lock);
+    w.names.pop_back();
+}
+
+std::string CurrentWait() {
+    Waits& w = OpenWaits();
+    const std::lock_guard<std::mutex> hold(w.lock);
+    if (w.names.empty())
+        return {};
+    const auto& [what, since] = w.names.back();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - since);
+    return what + " (for " + std::to_string(seconds.count()) + " s)";
+}
 
 void RequireXServer() {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
@@ -119,6 +157,7 @@ void Settle(int ms) {
 }
 
 bool ShowAndWaitExposed(QWidget* window, int timeoutMs) {
+    const Waiting naming(ClassOf(window) + " shown and painted on the screen");
     QElapsedTimer clock;
     clock.start();
     if (!window->isVisible())
@@ -135,6 +174,7 @@ bool WaitFramed(const QWidget* window, int timeoutMs) {
     xcb_connection_t* c = Connection();
     if (!c || !window->isWindow() || LeftToItself(window) || !WindowManagerRuns(c))
         return true;
+    const Waiting naming("the window manager's frame around " + ClassOf(window));
     QString missing;
     if (QTest::qWaitFor([&] { return (missing = Unframed(c, window)).isEmpty(); }, timeoutMs))
         return true;
@@ -154,6 +194,12 @@ void Painted() {
 }
 
 QImage WaitForPixels(const QRect& globalRect, const std::function<bool(const QImage&)>& holds, int timeoutMs) {
+    const Waiting naming(QStringLiteral("the screen's pixels at %1,%2 (%3 x %4) to show what the test looks for")
+                             .arg(globalRect.x())
+                             .arg(globalRect.y())
+                             .arg(globalRect.width())
+                             .arg(globalRect.height())
+                             .toStdString());
     QImage seen;
     (void)QTest::qWaitFor(
         [&] {

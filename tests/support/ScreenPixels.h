@@ -6,10 +6,23 @@
 #include <QRect>
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
 namespace screen {
+
+// Names what the test waits for while it lives (an inner one hides the outer until it ends), so
+// that a test still running at its deadline (support/ScreenDeadline.cpp) says what it waited for.
+class Waiting {
+public:
+    explicit Waiting(std::string what);
+    ~Waiting();
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+};
+// What the test waits for now and for how long it has; empty when it names no wait.
+std::string CurrentWait();
 
 // Fails the calling test unless the program runs on a real X server (tests/support/with-x.sh).
 void RequireXServer();

@@ -16,9 +16,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr int DialogDeadlineMs = 20000;
 
 TEST(ReferencePlacement, OpensCentredOverThePageDataWindow) {
     screen::RequireXServer();
@@ -46,9 +49,19 @@ TEST(ReferencePlacement, OpensCentredOverThePageDataWindow) {
         if (auto* files = qobject_cast<QFileDialog*>(w)) {
             // As a person picks the file: Enter through the X server, in the dialog once the window
             // manager has made it active. The dialog then goes with the activation.
-            EXPECT_TRUE(QTest::qWaitForWindowActive(files));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(files)) << "the file dialog did not become active";
             files->selectFile(table);
-            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+            QProcess key;
+            key.start(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+            EXPECT_TRUE(key.waitForFinished(10000)) << "xdotool did not press Return within 10 s";
+            // A Return that went elsewhere leaves the dialog open: it is closed at a deadline.
+            QTimer::singleShot(DialogDeadlineMs, files, [files] {
+                if (!files->isVisible())
+                    return;
+                ADD_FAILURE() << "the file dialog was still open " << DialogDeadlineMs / 1000
+                              << " s after Return was pressed in it";
+                files->reject();
+            });
         } else if (auto* reference = qobject_cast<frmReference*>(w)) {
             EXPECT_TRUE(screen::ShowAndWaitExposed(reference));
             screen::Keep(screen::Pixels(reference->screen()->geometry()), "reference-over-page-data");
@@ -56,7 +69,10 @@ TEST(ReferencePlacement, OpensCentredOverThePageDataWindow) {
             reference->reject();
         }
     };
-    data.CcmdReference->click();
+    {
+        const screen::Waiting opening("the file dialog, then the reference window, over the page data window");
+        data.CcmdReference->click();
+    }
     ASSERT_TRUE(placed.isValid()) << "the reference window did not open";
 
     const QPoint off = placed.center() - opener.center();

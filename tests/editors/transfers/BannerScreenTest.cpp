@@ -289,7 +289,10 @@ TEST_F(BannerOnScreen, ExportingShowsWhileTheReceiverDoesNotAnswerAndTheJobFails
     HoldAfter({"AW00"});
     ExportKind = TransferMemory;
     frmSending banner;
-    banner.exec();
+    {
+        const screen::Waiting job("the export banner's job to fail on the silent receiver and the banner to close");
+        banner.exec();
+    }
     EXPECT_EQ(ExportResult, -1);
     EXPECT_EQ(messages.size(), 1u) << "the link failure report";
     ExpectShown(1);
@@ -303,7 +306,10 @@ TEST_F(BannerOnScreen, ImportingShowsFromTheFirstPageToTheLastOfAJobThatSucceeds
     HoldAfter({"AR00", "AR09"});
     ImportKind = TransferMemory;
     frmReceiving banner;
-    banner.exec();
+    {
+        const screen::Waiting job("the import banner's job over ten pages and the banner to close");
+        banner.exec();
+    }
     EXPECT_EQ(ImportResult, 0);
     EXPECT_TRUE(messages.empty());
     ExpectShown(2);
@@ -349,8 +355,11 @@ TEST_F(BannerOnScreen, PrintingShowsWhileThePrinterTakesNothing) {
             taken += n;
         }
     });
-    ShowPrintingWindow(ground.get());
-    reader.join();
+    {
+        const screen::Waiting job("the printing window's job into the held printer output, and its reader");
+        ShowPrintingWindow(ground.get());
+        reader.join();
+    }
     close(in);
     EXPECT_GT(taken, pipeSize);
     ExpectShown(1);
@@ -364,7 +373,10 @@ TEST_F(BannerOnScreen, IntelligentMemoryShowsWhileTheReceiverDoesNotAnswer) {
     HoldAfter({"AR40"});
     watch.Watch([](QWidget* w) { return qobject_cast<frmIntelMemData*>(w) != nullptr ? w : nullptr; });
     frmIntelMemData window;
-    window.exec();
+    {
+        const screen::Waiting job("the intelligent memory read to fail on the silent receiver and the window to close");
+        window.exec();
+    }
     EXPECT_EQ(messages.size(), 1u) << "the link failure report";
     ExpectShown(1);
 }

@@ -5,6 +5,7 @@
 #include "editors/bands/BandGlobals.h"
 #include "editors/skip/SkipWork.h"
 #include "editors/transfers/TransferJobs.h"
+#include "editors/transfers/frmIntelMemData.h"
 #include "editors/transfers/frmReceiving.h"
 #include "editors/transfers/frmSending.h"
 #include "link/FreqRules.h"
@@ -142,26 +143,74 @@ TEST_P(FailedMemoryImport, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(AtPage, FailedMemoryImport, ::testing::Values(0, 5, 9));
 
-TEST_F(Transfers, SkipExportInPowerOffModeWrapsBothHalvesInPower) {
+// The commands as their first three letters, a run of one kind counted: "AP1 AW0*10 AP0".
+std::string Kinds(const std::vector<std::string>& sent) {
+    std::string out;
+    for (std::size_t i = 0; i < sent.size();) {
+        const std::string kind = sent[i].substr(0, 3);
+        std::size_t n = 1;
+        while (i + n < sent.size() && sent[i + n].substr(0, 3) == kind)
+            ++n;
+        out += (out.empty() ? "" : " ") + kind + (n > 1 ? "*" + std::to_string(n) : std::string());
+        i += n;
+    }
+    return out;
+}
+
+// Every transfer and read that the editors start in Power Off Mode switches the receiver on
+// before its first command and off after its last one.
+TEST_F(Transfers, EveryTransferAndReadInPowerOffModeIsWrappedInPower) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"memory export", [this] { Export(TransferMemory); }, "AP1 AW0*10 AP0"},
+        {"memory import", [this] { Import(TransferMemory); }, "AP1 AR0*10 AP0"},
+        // The list goes into the receiver's store, then the committed list into its working blocks.
+        {"skip export", [this] { Export(TransferSkip); }, "AP1 AW1*10 AP0 AP1 AW5*10 AP0"},
+        {"skip import", [this] { Import(TransferSkip); }, "AP1 AR1*10 AP0 AP1 AW5*10 AP0"},
+        {"service data read",
+         [this] {
+             CurServiceNo = 1;
+             rx(1).services[0] = {ServiceRange{153'000'000, 154'000'000, 0, 3}, ServiceRange{155'000'000, 0, 0, 2}};
+             Import(TransferService);
+         },
+         "AP1 AR3*3 AP0"},
+        {"intelligent memory read",
+         [] {
+             frmIntelMemData window;
+             window.show();
+             window.activateWindow();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return !window.ClblIntelligentFrequency[1]->text().isEmpty(); }, 5000))
+                 << "the window listed no entry";
+         },
+         "AP1 AR4 AP0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPanel([](LastStatData& r) { r.SkipList[1] = {150'000'000, ModeNFM}; });
+        rx(1).intelMemory[0] = {162'550'000, 0};
+        ASSERT_TRUE(PushPower());
+        ASSERT_EQ(CurPanelMode, ModePowerOff);
+        rx(1).ClearLog();
+        c.run();
+        EXPECT_EQ(Kinds(Sent()), c.sent);
+        EXPECT_EQ(CurPanelMode, ModePowerOff);
+        EXPECT_FALSE(rx(1).power);
+        EXPECT_TRUE(messages.empty());
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Transfers, SkipExportWritesTheWorkingListToTheStoreAndTheCommittedListToRam) {
     StartPanel([](LastStatData& r) { r.SkipList[1] = {150'000'000, ModeNFM}; });
-    ASSERT_TRUE(PushPower());
-    ASSERT_EQ(CurPanelMode, ModePowerOff);
     WorkSkipList = {};
     WorkSkipList[1] = {162'000'000, ModeWFM};
-    rx(1).ClearLog();
     Export(TransferSkip);
     EXPECT_EQ(ExportResult, 0);
-    std::vector<std::string> kinds;
-    for (const std::string& c : Sent())
-        kinds.push_back(c.substr(0, 3));
-    std::vector<std::string> expected{"AP1"};
-    for (int i = 0; i < 10; ++i)
-        expected.push_back("AW1");
-    expected.insert(expected.end(), {"AP0", "AP1"});
-    for (int i = 0; i < 10; ++i)
-        expected.push_back("AW5");
-    expected.push_back("AP0");
-    EXPECT_EQ(kinds, expected);
     EXPECT_EQ(rx(1).storedSkip[0].freq, 162'000'000);   // the working list
     EXPECT_EQ(rx(1).workingSkip[0].freq, 150'000'000);  // the committed list
     EXPECT_EQ(SentStarting("AW1")[0].substr(0, 17), "AW10F01620000M1S" + std::to_string(GetDefaultStepIndex(162'000'000, ModeWFM, DefaultBands)));

@@ -37,6 +37,7 @@ protected:
         UsePorts({1});
         rx(1).power = true;
         rx(1).SetWireTiming(emulator::WireTiming::Baud9600);
+        const screen::Waiting starting("the panel's start-up dialogue with the emulated receiver");
         ASSERT_TRUE(Start());
         ASSERT_TRUE(screen::ShowAndWaitExposed(window.get()));
         ASSERT_EQ(CurPanelMode, ModeMemScanRun);
@@ -58,7 +59,11 @@ TEST_F(ScanAnimationScreenTest, FramesComeAtTheAnimationsPaceAndEachStandsWholeO
     screen::RequireXServer();
     StartScanning();
     // The first frame reaches the screen.
-    QTRY_VERIFY_WITH_TIMEOUT(FrameOnScreen() != 0, 5000);
+    {
+        const screen::Waiting first("the first whole frame of the scanning strip on the screen");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOnScreen() != 0; }, 5000))
+            << "no whole frame of the scanning strip reached the screen within 5 s";
+    }
 
     PaintCounter surfacePaints;
     window->Surface->installEventFilter(&surfacePaints);
@@ -74,6 +79,7 @@ TEST_F(ScanAnimationScreenTest, FramesComeAtTheAnimationsPaceAndEachStandsWholeO
     int changesSeen = 0, notWhole = 0, last = FrameOnScreen();
     clock.start();
     constexpr qint64 WindowNs = 2'000'000'000;
+    const screen::Waiting watching("2 s of the strip's frames on the screen");
     while (clock.nsecsElapsed() < WindowNs) {
         QTest::qWait(10);
         const int now = FrameOnScreen();
@@ -105,7 +111,11 @@ TEST_F(ScanAnimationScreenTest, FramesComeAtTheAnimationsPaceAndEachStandsWholeO
 TEST_F(ScanAnimationScreenTest, AControlOverTheStripStaysOverItWhileTheStripMoves) {
     screen::RequireXServer();
     StartScanning();
-    QTRY_VERIFY_WITH_TIMEOUT(FrameOnScreen() != 0, 5000);
+    {
+        const screen::Waiting first("the first whole frame of the scanning strip on the screen");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FrameOnScreen() != 0; }, 5000))
+            << "no whole frame of the scanning strip reached the screen within 5 s";
+    }
     // A small opaque control laid over the strip's middle, as a label of the panel may be.
     QWidget cover(window->Surface);
     cover.setAutoFillBackground(true);
@@ -119,7 +129,10 @@ TEST_F(ScanAnimationScreenTest, AControlOverTheStripStaysOverItWhileTheStripMove
     const auto coverWhole = [&] {
         return screen::CountNear(screen::PixelsOf(&cover), QColor(255, 0, 255)) == 30 * 16;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(coverWhole(), 5000);
+    {
+        const screen::Waiting covered("the magenta control whole on the screen over the strip");
+        ASSERT_TRUE(QTest::qWaitFor(coverWhole, 5000)) << "the control over the strip was not whole on the screen within 5 s";
+    }
     // The strip goes on moving around it, and never over it.
     const QRect left(window->CpicScanning->mapToGlobal(QPoint()), QSize(90, strip.height()));
     const QImage first = screen::Pixels(left);
@@ -127,6 +140,7 @@ TEST_F(ScanAnimationScreenTest, AControlOverTheStripStaysOverItWhileTheStripMove
     QImage last = first;
     QElapsedTimer clock;
     clock.start();
+    const screen::Waiting moving("five changes of the strip beside the control, for up to 5 s");
     while (changes < 5 && clock.elapsed() < 5000) {
         QTest::qWait(10);
         coverLost += coverWhole() ? 0 : 1;

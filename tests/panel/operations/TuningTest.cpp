@@ -5,6 +5,7 @@
 
 #include "link/FreqRules.h"
 #include "panel/operations/MemScanPref.h"
+#include "panel/operations/Power.h"
 #include "panel/operations/ScanDirection.h"
 #include "panel/operations/ScannerOnMode.h"
 #include "panel/operations/Tuning.h"
@@ -177,6 +178,50 @@ TEST_F(TuningTest, IntelligentMemoryTuneStepsResumesAndHasNoData) {
     EXPECT_EQ(dialogs, std::vector<QString>{u"There is no Intelligent Memory data."_s});
     EXPECT_TRUE(NoData);
     EXPECT_EQ(Text(f().ClblRcvFreq), "NO DATA");
+}
+
+// A tune mode entered during a scan is the mode the receiver comes back to: after power off and
+// on, and after an exit and a new start.
+TEST_F(TuningTest, AnEnteredTuneModeIsRestoredAfterPowerAndAfterTheNextStart) {
+    struct Case {
+        const char* name;
+        int mode;
+        std::function<bool(frmMain&)> enter;
+    };
+    const Case cases[] = {
+        {"direct", ModeDirectTune, [](frmMain& w) { return DoDirectTune(w, TuneGiven, 146'520'000, ModeNFM, 1); }},
+        {"memory", ModeMemoryTune, [](frmMain& w) { return DoMemoryTune(w, TuneGiven, 2, 5); }},
+        {"intelligent memory", ModeIntelMemTune,
+         [](frmMain& w) { return DoIntelMemTune(w, TuneGiven, 162'550'000, ModeNFM); }},
+    };
+    const auto record = [](LastStatData& r) {
+        r.RestoreMode = ModePrgScanRun;
+        SetChannel(r, 2, 5, 462'562'500, ModeAM);
+    };
+    const auto receiver = [](emulator::Receiver& r) { r.intelMemory[0] = {162'550'000, 0}; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartWith(record, receiver);
+        ASSERT_EQ(CurPanelMode, ModePrgScanRun);
+        ASSERT_TRUE(c.enter(f()));
+        ASSERT_EQ(CurPanelMode, c.mode);
+        ASSERT_TRUE(PushPower());
+        ASSERT_EQ(CurPanelMode, ModePowerOff);
+        ASSERT_TRUE(PushPower());
+        EXPECT_EQ(CurPanelMode, c.mode) << "after power off and on";
+
+        window->close();
+        EXPECT_EQ(StoredRecord().RestoreMode, c.mode);
+        Restart();
+        UsePorts({1});
+        receiver(rx(1));
+        window = std::make_unique<frmMain>();
+        AttachMainWindow(*window);
+        InstallScanOps();
+        ASSERT_TRUE(FormLoad(*window));
+        EXPECT_EQ(CurPanelMode, c.mode) << "after the exit and a new start";
+        Restart();
+    }
 }
 
 TEST_F(TuningTest, FailedTuneCommandIsReportedOnceAndThePositionStays) {

@@ -204,6 +204,42 @@ TEST_F(HotAreasTest, DragOutAndBackInActsOnceAndReleasingOutsideDoesNothing) {
     EXPECT_EQ(CurPanelMode, ModeMemScanRun);
 }
 
+// While a press is dragged, each button follows its own mask picture: the points are chosen
+// where its mask and every other button's disagree.
+TEST_F(HotAreasTest, ADraggedPressFollowsItsOwnButtonsMask) {
+    struct Case {
+        const char* what;
+        int button;
+        QPoint press, outside, inside;
+    };
+    const Case cases[] = {
+        {"Scan", ButtonScan, {19, 19}, {0, 0}, {0, 19}},
+        {"Minus", ButtonMinus, {20, 9}, {0, 0}, {38, 0}},
+        {"Plus", ButtonPlus, {19, 9}, {38, 0}, {0, 0}},
+        {"Priority", ButtonPriority, {17, 9}, {17, 1}, {1, 9}},
+        {"Skip", ButtonSkip, {17, 9}, {17, 1}, {1, 9}},
+        {"Delay", ButtonDelay, {17, 9}, {17, 1}, {1, 9}},
+        {"Power", ButtonPower, {16, 8}, {16, 15}, {1, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(MemoryTuneRecord);
+        ASSERT_TRUE(f().ButtonEnabled[static_cast<std::size_t>(c.button)]);
+        Press(c.button, c.press);
+        ASSERT_TRUE(f().ButtonArmed);
+        Move(c.button, c.outside);
+        EXPECT_FALSE(f().ButtonArmed) << "outside its mask at " << c.outside.x() << "," << c.outside.y();
+        EXPECT_FALSE(f().ButtonShownDown[static_cast<std::size_t>(c.button)]);
+        Move(c.button, c.inside);
+        EXPECT_TRUE(f().ButtonArmed) << "inside its mask at " << c.inside.x() << "," << c.inside.y();
+        EXPECT_TRUE(f().ButtonShownDown[static_cast<std::size_t>(c.button)]);
+        // Let go well away from it, so that nothing acts.
+        Move(c.button, {19, 200});
+        Release(c.button, {19, 200});
+        EXPECT_FALSE(f().ButtonHeld);
+    }
+}
+
 // Plus held for a second in direct tune: a step at the press and one every 200 ms after it, also
 // when the tick counter wraps during the hold; the release adds none.
 TEST_F(HotAreasTest, PlusHeldInDirectTuneStepsEvery200Milliseconds) {

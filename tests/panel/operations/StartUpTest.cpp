@@ -24,6 +24,12 @@ namespace {
 
 using Commands = std::vector<std::string>;
 
+// A notice's text as a shell would take it: the no-break spaces and word joiners that keep its
+// commands on one line each are plain blanks and nothing.
+QString AsTyped(QString text) {
+    return text.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
 std::string Empty10() {
     std::string s;
     for (int i = 0; i < 10; ++i)
@@ -190,14 +196,16 @@ TEST_F(StartUpTest, PanelButtonsThatCannotBeMadeAreToldOnceAndTheStartGoesOn) {
         EXPECT_EQ(CurPanelMode, ModePrgScanRun) << "started as usual";
         RunEventsUntil([&] { return !hotAreaNotices.empty(); });
         ASSERT_EQ(hotAreaNotices.size(), 1u);
-        const QString& text = hotAreaNotices[0];
+        const QString text = AsTyped(hotAreaNotices[0]);
         EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Registry store: ") + store)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Control library: ") + c.library)) << text.toStdString();
-        const QString command = QStringLiteral("TARNVALE_COM_REGISTRY=") + store + QLatin1Char(' ') +
-                                QCoreApplication::applicationDirPath() + QStringLiteral("/regserver ");
-        EXPECT_TRUE(text.contains(command + c.library)) << text.toStdString();
-        EXPECT_TRUE(text.contains(command + QStringLiteral("-u ") + c.library)) << text.toStdString();
+        // Each command on a line of its own: the store's, then regserver's to register and to remove.
+        const QString storeLine = QStringLiteral("\r\nexport TARNVALE_COM_REGISTRY=") + store + QStringLiteral("\r\n");
+        const QString command = QCoreApplication::applicationDirPath() + QStringLiteral("/regserver ");
+        EXPECT_TRUE(text.contains(storeLine + command + c.library + QStringLiteral("\r\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(storeLine + command + QStringLiteral("-u ") + c.library + QStringLiteral("\r\n")))
+            << text.toStdString();
         EXPECT_TRUE(messages.empty());
         unsetenv("TARNVALE_COM_REGISTRY");
         // A fresh bench for the next case: a reset alone would undo the bench's own set-up.

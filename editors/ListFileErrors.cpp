@@ -24,6 +24,7 @@ ListFileError ReadOpenError(FileRefusal refusal) {
     case FileRefusal::Device:
     case FileRefusal::Socket:
         return PathFileAccessError;
+    case FileRefusal::LinkLoop:
     case FileRefusal::ReadFailed:
         return DeviceIoError;
     default:

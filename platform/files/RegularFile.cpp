@@ -46,6 +46,8 @@ FileRefusal OpenFailure(const QString& path, const QByteArray& name, int error) 
         return FileRefusal::Denied;
     case EISDIR:
         return FileRefusal::Folder;
+    case ELOOP:
+        return FileRefusal::LinkLoop;
     default:
         return FileRefusal::ReadFailed;
     }
@@ -63,6 +65,8 @@ QString RefusalWords(FileRefusal refusal) {
         return QStringLiteral("is in a folder that does not exist");
     case FileRefusal::DanglingLink:
         return QStringLiteral("is a link to a missing file");
+    case FileRefusal::LinkLoop:
+        return QStringLiteral("is a loop of links, not a file");
     case FileRefusal::Folder:
         return QStringLiteral("is a folder, not a file");
     case FileRefusal::NamedPipe:
@@ -175,5 +179,18 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes, 
 }
 
 FileRefusal CheckRegularFile(const QString& path) { return RegularFile(path).Refusal(); }
+
+FileRefusal CheckWriteTarget(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0)
+        return KindOf(st.st_mode);
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) {
+        const FileRefusal absence = Absence(path, name, error);
+        return absence == FileRefusal::Missing ? FileRefusal::None : absence;
+    }
+    return OpenFailure(path, name, error);
+}
 
 } // namespace platform::files

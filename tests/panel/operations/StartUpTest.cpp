@@ -178,13 +178,19 @@ TEST_F(StartUpTest, PanelButtonsThatCannotBeMadeAreToldOnceAndTheStartGoesOn) {
         bool registered;
         QString library;
         const char* reason;
+        bool storeIsFolder = false;
     } cases[] = {
         {"no store", false, beside, "the file does not exist"},
         {"library moved away", true, moved, "the file does not exist"},
+        {"store is a folder", false, beside, "the file is a folder, not a file", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(store);
+        QDir().rmdir(store);
+        if (c.storeIsFolder) {
+            ASSERT_TRUE(QDir().mkdir(store));
+        }
         setenv("TARNVALE_COM_REGISTRY", store.toLocal8Bit().constData(), 1);
         if (c.registered) {
             platform::com::ControlClassRegistration reg;

@@ -8,6 +8,11 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 bool FileExists(const QString& path) {
     if (path.isEmpty() || path.contains(QLatin1Char('*')) || path.contains(QLatin1Char('?')))
         return false;
@@ -137,4 +142,63 @@ SafeWriteResult WriteFileSafely(const QString& path, const QByteArray& bytes) {
     if (!file.commit())
         return {SafeWriteResult::Step::Write, file.error()};
     return {};
+}
+
+namespace {
+
+QFileDevice::FileError WriteErrorOf(int error) {
+    return error == ENOSPC || error == EDQUOT ? QFileDevice::ResourceError : QFileDevice::WriteError;
+}
+
+// Over the old bytes first and only then cut: on a full disk, writing over blocks the file holds
+// needs no new ones, where a file cut first may not get its blocks back.
+SafeWriteResult WriteInPlace(const QString& path, const QByteArray& bytes) {
+    // No O_CREAT: only a file that is there is written. O_NONBLOCK: a pipe put there meanwhile
+    // fails the open rather than holding it.
+    int fd = -1;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return {SafeWriteResult::Step::Open,
+                errno == EACCES || errno == EPERM || errno == EROFS ? QFileDevice::PermissionsError
+                                                                    : QFileDevice::OpenError};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {SafeWriteResult::Step::Open, QFileDevice::OpenError};
+    }
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return {SafeWriteResult::Step::Write, WriteErrorOf(error)};
+        }
+        done += n;
+    }
+    if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return {SafeWriteResult::Step::Write, WriteErrorOf(error)};
+    }
+    if (::close(fd) != 0)
+        return {SafeWriteResult::Step::Write, WriteErrorOf(errno)};
+    return {};
+}
+
+} // namespace
+
+SafeWriteResult WriteFileSafelyOrInPlace(const QString& path, const QByteArray& bytes) {
+    const SafeWriteResult safely = WriteFileSafely(path, bytes);
+    if (safely.Failed != SafeWriteResult::Step::Open)
+        return safely;
+    // Only a file that is there already, itself (or through a link) a regular file.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return safely;
+    return WriteInPlace(path, bytes);
 }

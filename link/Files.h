@@ -39,3 +39,7 @@ struct SafeWriteResult {
 // Writes bytes beside path and puts them in its place only when every byte was written.
 // A folder that takes no new files fails at Open: the old file is never rewritten in place.
 SafeWriteResult WriteFileSafely(const QString& path, const QByteArray& bytes);
+// As WriteFileSafely, but when no new file can be made beside path (a read-only folder, as an
+// installed program folder is) and the file there may be written, the bytes are written over it
+// in place and it is cut to their length. Not atomic: a failure partway leaves a mixed file.
+SafeWriteResult WriteFileSafelyOrInPlace(const QString& path, const QByteArray& bytes);

@@ -13,7 +13,8 @@ bool CopyRegularFile(const QString& from, const QString& to, QString& error) {
     const QString cannotOpen = QStringLiteral("Cannot open %1 for input").arg(from);
     platform::files::RegularFile file(from);
     if (!file.IsOpen()) {
-        error = cannotOpen;
+        // What stands there, so that the user knows why a file picked in the dialog is refused.
+        error = cannotOpen + QStringLiteral(": it ") + platform::files::RefusalWords(file.Refusal());
         return false;
     }
     const qint64 size = file.Size();

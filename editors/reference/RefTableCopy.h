@@ -5,5 +5,6 @@
 
 // Copies the regular file at from (or the one a link there names) to to, reading no more than
 // the size it had when it was opened, so a file that grows meanwhile still ends. False on any
-// failure, with to removed and error saying why in the words of QFile::copy.
+// failure, with to removed and error saying why in the words of QFile::copy; a source that is not
+// a file that can be read is named with what it is ("...: it is a device, not a file").
 bool CopyRegularFile(const QString& from, const QString& to, QString& error);

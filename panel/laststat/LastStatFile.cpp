@@ -24,6 +24,7 @@
 #include <optional>
 
 using platform::files::CheckRegularFile;
+using platform::files::CheckWriteTarget;
 using platform::files::FileRefusal;
 using platform::files::IsInTheWay;
 using platform::files::RefusalWords;
@@ -227,29 +228,34 @@ constexpr FileError DiskFull{"Disk full", 61};
 constexpr FileError PermissionDenied{"Permission denied", 70};
 constexpr FileError PathAccessError{"Path/File access error", 75};
 
-// "Description(number)", or with the path and what is wrong with it: "Description: path is a
-// folder, not a file(number)".
-void ReportFileError(const FileError& error, const QString& path = {},
-                     FileRefusal refusal = FileRefusal::None) {
-    QString description = QString::fromLatin1(error.Description);
-    if (refusal != FileRefusal::None)
-        description += QStringLiteral(": ") + QDir::toNativeSeparators(path) + QLatin1Char(' ') +
-                       RefusalWords(refusal);
-    ShowSystemMessage(QStringLiteral("%1(%2)").arg(description).arg(error.Number), MessageIcon::Critical);
+// "Description: path words(number)"; without words, "Description: path(number)". The words say
+// what is wrong with the file, so that the user knows which file to look at and what to change.
+void ReportFileError(const FileError& error, const QString& path, const QString& words,
+                     const QString& afterwards = {}) {
+    QString text = QString::fromLatin1(error.Description) + QStringLiteral(": ") + QDir::toNativeSeparators(path);
+    if (!words.isEmpty())
+        text += QLatin1Char(' ') + words;
+    text += QStringLiteral("(%1)").arg(error.Number) + afterwards;
+    ShowSystemMessage(text, MessageIcon::Critical);
 }
 
-void ReportOpenFailure(const QString& path, FileRefusal refusal) {
-    if (IsInTheWay(refusal))
-        return ReportFileError(PathAccessError, path, refusal);
+// The start's kept record: a file it could not read is neither written over nor removed.
+bool leaveFile = false;
+
+// What the start does with a record file it cannot read.
+const QString KeptAtStart = QStringLiteral(
+    "\r\n\r\nThe program starts with the default settings and leaves this file as it is.");
+
+void ReportReadFailure(const QString& path, FileRefusal refusal) {
+    if (IsInTheWay(refusal) || refusal == FileRefusal::MissingFolder)
+        return ReportFileError(PathAccessError, path, RefusalWords(refusal), KeptAtStart);
     switch (refusal) {
     case FileRefusal::Missing:
-        return ReportFileError(FileNotFound);
-    case FileRefusal::MissingFolder:
-        return ReportFileError(PathAccessError);
+        return ReportFileError(FileNotFound, path, RefusalWords(refusal), KeptAtStart);
     case FileRefusal::Denied:
-        return ReportFileError(PermissionDenied);
+        return ReportFileError(PermissionDenied, path, QStringLiteral("may not be read"), KeptAtStart);
     default:
-        return ReportFileError(DeviceIoError);
+        return ReportFileError(DeviceIoError, path, QStringLiteral("cannot be read"), KeptAtStart);
     }
 }
 
@@ -334,38 +340,60 @@ void InitLastStat(LastStatData& record) {
     InitServScanPosition(record);
 }
 
+LastStatPlace CheckLastStatPlace() {
+    const QString path = LastStatPath();
+    const FileRefusal refusal = CheckRegularFile(path);
+    if (refusal == FileRefusal::Missing || refusal == FileRefusal::MissingFolder)
+        return LastStatPlace::Empty;
+    if (IsInTheWay(refusal)) {
+        ReportFileError(PathAccessError, path, RefusalWords(refusal));
+        return LastStatPlace::InTheWay;
+    }
+    return LastStatPlace::File;
+}
+
 bool ReadLastStat(LastStatData& record) {
     DebugPrint(QStringLiteral("ReadLastStat()"), 0);
     const QString path = LastStatPath();
     RegularFile file(path);
     if (!file.IsOpen()) {
-        ReportOpenFailure(path, file.Refusal());
+        ReportReadFailure(path, file.Refusal());
         return false;
     }
     // The record is the file's first bytes; a longer file's surplus is not read.
     const std::optional<QByteArray> bytes = file.ReadAtMost(LastStatFileSize);
     if (!bytes) {
-        ReportFileError(DeviceIoError);
+        ReportReadFailure(path, FileRefusal::ReadFailed);
         return false;
     }
     record = DecodeLastStat(*bytes);
     return true;
 }
 
+void LeaveLastStatFile(bool leave) { leaveFile = leave; }
+
 bool SaveLastStat() {
     DebugPrint(QStringLiteral("SaveLastStat()"), 0);
     const QString path = LastStatPath();
-    const SafeWriteResult result = WriteFileSafely(path, EncodeLastStat(LastStat));
+    if (leaveFile) {
+        DebugPrint(QStringLiteral("SaveLastStat(): the file is left as the start found it"), 0);
+        return false;
+    }
+    // Nothing is written through a link to a missing file, nor over what is not a file.
+    if (const FileRefusal refusal = CheckWriteTarget(path); refusal != FileRefusal::None) {
+        ReportFileError(PathAccessError, path, RefusalWords(refusal));
+        return false;
+    }
+    const bool existed = QFileInfo::exists(path);
+    const SafeWriteResult result = WriteFileSafelyOrInPlace(path, EncodeLastStat(LastStat));
     if (result.Failed == SafeWriteResult::Step::Open) {
-        if (const FileRefusal refusal = CheckRegularFile(path); IsInTheWay(refusal))
-            ReportFileError(PathAccessError, path, refusal);
-        else
-            ReportFileError(!QFileInfo(QFileInfo(path).absolutePath()).isDir() ? PathAccessError
-                                                                               : PermissionDenied);
+        ReportFileError(PermissionDenied, path,
+                        existed ? QStringLiteral("may not be written, and its folder takes no new file")
+                                : QStringLiteral("cannot be made: its folder takes no new file"));
         return false;
     }
     if (!result.Ok()) {
-        ReportFileError(WriteFailure(result.Error));
+        ReportFileError(WriteFailure(result.Error), path, QStringLiteral("cannot be written"));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "emulator/Install.h"
 #include "link/windows/WindowsState.h"
 #include "panel/PanelState.h"
+#include "panel/laststat/LastStatFile.h"
 #include "panel/operations/ScanOps.h"
 #include "panel/operations/StartUp.h"
 #include "platform/clock/Clock.h"
@@ -14,6 +15,7 @@ void panel::ResetSharedState() {
     RcvMode = 0;
     IntelTuneNo = 0;
     InstanceCaption = MainCaption;
+    LeaveLastStatFile(false);
     ScanOps() = ScanOpSet{};
     emulator::ResetReceivers();
     platform::clock::Reset();

@@ -225,23 +225,32 @@ bool InitData() {
     SetPanelMode(ModeNoScanner);
     ScanAnimFrame = 1;
 
-    const QString path = LastStatPath();
-    if (!FileExists(path)) {
+    LeaveLastStatFile(false);
+    switch (CheckLastStatPlace()) {
+    case LastStatPlace::InTheWay:
+        // Named in the message; it is the user's to move, so nothing is written or removed.
+        return false;
+    case LastStatPlace::Empty:
         InitLastStat(LastStat);
-        if (!SaveLastStat()) {
-            KillFile(path);
+        // A failed write leaves nothing behind, so there is nothing to delete.
+        if (!SaveLastStat())
             return false;
-        }
+        break;
+    case LastStatPlace::File:
+        break;
     }
     if (!ReadLastStat(LastStat)) {
-        KillFile(path);
-        return false;
+        // A file that cannot be read may well be whole (a permission, a failing disk): it is
+        // kept, and this run goes on with the defaults and writes nothing over it.
+        InitLastStat(LastStat);
+        LeaveLastStatFile(true);
+        return true;
     }
     if (!CheckLastStatData(LastStat)) {
         ShowSystemMessage(QStringLiteral("Problem in data file.\r\nRestart \"") + ProgramTitle +
                               QStringLiteral("\"."),
                           MessageIcon::Exclamation);
-        KillFile(path);
+        KillFile(LastStatPath());
         return false;
     }
     return true;

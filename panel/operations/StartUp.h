@@ -21,12 +21,14 @@ extern QString InstanceCaption;
 void AttachMainWindow(frmMain& f);
 
 // The program's start (the main window's Load): false when the program must end at once (a second
-// instance, or a record that could not be created, read or validated, or an ending signal during
-// the start, after which the exit has run). Once the event loop runs, says what cannot work
+// instance, a record that could not be created or failed validation, something other than a file
+// in the record's place, or an ending signal during the start, after which the exit has run). A
+// record file that cannot be read is kept: the start goes on with the defaults. Once the event loop runs, says what cannot work
 // (ShowStartUpNotices).
 bool FormLoad(frmMain& f);
 
-// Tables, AppPath, mode 1 and the last-status record; false when the program must end.
+// Tables, AppPath, mode 1 and the last-status record; false when the program must end. Only a
+// record that was read and failed validation is deleted.
 bool InitData();
 // First set-up of the main window from the record.
 void InitControls(frmMain& f);

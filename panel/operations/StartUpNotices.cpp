@@ -24,22 +24,38 @@ QString ShellWord(const QString& path) {
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+// A command as one line that the box does not break: its blanks are no-break spaces, and a word
+// joiner after each "/" and "-" keeps a path in one piece. The box then grows to the longest one.
+QString UnbrokenLine(const QString& command) {
+    QString line;
+    for (const QChar c : command) {
+        line += c == QLatin1Char(' ') ? QChar(0x00A0) : c;
+        if (c == QLatin1Char('/') || c == QLatin1Char('-'))
+            line += QChar(0x2060);
+    }
+    return line;
+}
+
 } // namespace
 
 QString HotAreaNotice(const QString& reason, const QString& store, const QString& library,
                       const QString& programDir, bool storeFromEnvironment) {
-    const QString env = storeFromEnvironment ? QStringLiteral("TARNVALE_COM_REGISTRY=") + ShellWord(store) + QLatin1Char(' ')
-                                             : QString();
     const QString regserver = ShellWord(programDir + QStringLiteral("/regserver"));
+    const QString lib = ShellWord(library);
+    QString commands;
+    // The store named once, so that each command stays short enough for a line of its own.
+    if (storeFromEnvironment)
+        commands += UnbrokenLine(QStringLiteral("export TARNVALE_COM_REGISTRY=") + ShellWord(store)) +
+                    QStringLiteral("\r\n");
     return HotAreaNoticeLead +
            QStringLiteral(": the buttons on the panel do not respond to the mouse; the Operations menu "
                           "and its shortcuts still work.\r\n\r\n") +
            QStringLiteral("Reason: ") + reason + QStringLiteral("\r\nRegistry store: ") + store +
            QStringLiteral("\r\nControl library: ") + library +
-           QStringLiteral("\r\n\r\nTo register the library in the store, run:\r\n") + env + regserver +
-           QLatin1Char(' ') + ShellWord(library) + QStringLiteral("\r\n(") + env + regserver +
-           QStringLiteral(" -u ") + ShellWord(library) +
-           QStringLiteral(" removes it again.) See \"Program folder\" in the README.");
+           QStringLiteral("\r\n\r\nTo register the library in the store, run in a shell:\r\n") + commands +
+           UnbrokenLine(regserver + QLatin1Char(' ') + lib) + QStringLiteral("\r\nTo remove it again:\r\n") +
+           commands + UnbrokenLine(regserver + QStringLiteral(" -u ") + lib) +
+           QStringLiteral("\r\n\r\nSee \"Program folder\" in the README.");
 }
 
 QString InstanceFolderNotice(const QString& problem) {

@@ -8,7 +8,8 @@
 inline const QString HotAreaNoticeLead = QStringLiteral("The panel buttons could not be made");
 
 // The panel buttons' notice: why they failed, the registry store and the control library it
-// looked for, and the command that registers the library. programDir holds regserver.
+// looked for, and the commands that register the library and remove it again, each on a line of
+// its own that the box does not break. programDir holds regserver.
 QString HotAreaNotice(const QString& reason, const QString& store, const QString& library,
                       const QString& programDir, bool storeFromEnvironment);
 

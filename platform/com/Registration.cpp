@@ -17,17 +17,32 @@ QString TypeLibKey(const Guid& libid, std::uint16_t major, std::uint16_t minor) 
     return QStringLiteral("TypeLib\\") + libid.ToString() + u'\\' + VersionText(major, minor);
 }
 
+QString& LastError() {
+    static QString text;
+    return text;
+}
+
 // Loads the store, lets `edit` change it, and saves it.
 template <class Edit>
 HRESULT Change(Edit edit) {
+    LastError().clear();
     RegistryStore store;
-    if (!store.Load()) return REGDB_E_WRITEREGDB;
+    if (!store.Load()) {
+        LastError() = StoreProblemText(store);
+        return REGDB_E_WRITEREGDB;
+    }
     const HRESULT hr = edit(store);
     if (Failed(hr)) return hr;
-    return store.Save() ? S_OK : REGDB_E_WRITEREGDB;
+    if (!store.Save()) {
+        LastError() = StoreProblemText(store);
+        return REGDB_E_WRITEREGDB;
+    }
+    return S_OK;
 }
 
 } // namespace
+
+QString LastRegistryError() { return LastError(); }
 
 HRESULT RegisterControlClass(const ControlClassRegistration& reg) {
     return Change([&](RegistryStore& s) {

@@ -32,7 +32,8 @@ struct TypeLibRegistration {
     QString helpDir;  // empty: none
 };
 
-// Each writes the store at once; a store that cannot be written gives REGDB_E_WRITEREGDB.
+// Each writes the store at once; a store that cannot be read or written gives REGDB_E_WRITEREGDB,
+// and LastRegistryError says why.
 HRESULT RegisterControlClass(const ControlClassRegistration& reg);
 HRESULT RegisterPropertyPageClass(const Clsid& clsid, const QString& name, const QString& serverPath);
 // Removes the class (and the program id when given); a class that is not there is no error.
@@ -40,6 +41,10 @@ HRESULT UnregisterClass(const Clsid& clsid, const QString& progId = {});
 HRESULT RegisterTypeLib(const TypeLibRegistration& reg);
 // TYPE_E_LIBNOTREGISTERED when that version is not registered.
 HRESULT UnregisterTypeLib(const Guid& libid, std::uint16_t major, std::uint16_t minor);
+
+// Why the last registration or unregistration could not change the store, naming the store's
+// file and what is wrong with it (StoreProblemText); empty after one that could.
+QString LastRegistryError();
 
 // Look-ups: REGDB_E_CLASSNOTREG / TYPE_E_LIBNOTREGISTERED when absent.
 HRESULT ClsidFromProgId(const QString& progId, Clsid* out);

@@ -25,11 +25,15 @@ public:
     explicit RegistryStore(QString path = RegistryPath());
 
     // A missing file is an empty store. False when the file exists but cannot be read, is not a
-    // regular file or is larger than RegistryStoreMaxBytes.
+    // regular file (a link to a missing file included) or is larger than RegistryStoreMaxBytes.
     bool Load();
     // Writes the whole store at once (a temporary file renamed over the old one); false, and
-    // nothing written, when it would be larger than RegistryStoreMaxBytes.
+    // nothing written, when it would be larger than RegistryStoreMaxBytes or something other
+    // than a file (a link to a missing file included) stands in its place.
     bool Save() const;
+    // Why the last Load or Save failed, in words that follow "the file": "is a folder, not a
+    // file", "is larger than its bound of 4 MB" and so on; empty after a success.
+    const QString& Problem() const { return problem_; }
 
     std::optional<QString> Value(const QString& key, const QString& name = {}) const;
     void SetValue(const QString& key, const QString& name, const QString& value);
@@ -48,7 +52,11 @@ private:
     QString path_;
     QMap<QString, Key> keys_; // lower-case path -> key
     QStringList changed_;     // lower-case paths set or removed since the load
+    mutable QString problem_;
 };
+
+// "registry store S: the file P": the store's file as the user would look for it, and its Problem().
+QString StoreProblemText(const RegistryStore& store);
 
 // For tests: saving fails when it would change a key under this prefix (empty: never).
 void SetRegistryWriteFailurePrefix(const QString& prefix);

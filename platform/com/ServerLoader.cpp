@@ -41,9 +41,10 @@ QString StoreName() { return QDir::toNativeSeparators(QFileInfo(RegistryPath()).
 // Says what keeps the class out of the store: the file itself or its entry.
 QString NoClassReason(const Clsid& clsid) {
     const QString store = StoreName();
-    if (!QFileInfo::exists(store)) return QStringLiteral("registry store %1: the file does not exist").arg(store);
+    // A link to a missing file is not "no file": it is said as what it is.
+    if (!QFileInfo::exists(store) && !QFileInfo(store).isSymLink()) return QStringLiteral("registry store %1: the file does not exist").arg(store);
     RegistryStore s(store);
-    if (!s.Load()) return QStringLiteral("registry store %1: the file cannot be read").arg(store);
+    if (!s.Load()) return StoreProblemText(s);
     return QStringLiteral("registry store %1: no entry for the class %2").arg(store, clsid.ToString());
 }
 

@@ -66,7 +66,7 @@ QString RefusalWords(FileRefusal refusal) {
     case FileRefusal::DanglingLink:
         return QStringLiteral("is a link to a missing file");
     case FileRefusal::LinkLoop:
-        return QStringLiteral("is a link loop, not a file");
+        return QStringLiteral("is a loop of links, not a file");
     case FileRefusal::Folder:
         return QStringLiteral("is a folder, not a file");
     case FileRefusal::NamedPipe:
@@ -193,5 +193,18 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes, 
 }
 
 FileRefusal CheckRegularFile(const QString& path) { return RegularFile(path).Refusal(); }
+
+FileRefusal CheckWriteTarget(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0)
+        return KindOf(st.st_mode);
+    const int error = errno;
+    if (error == ENOENT || error == ENOTDIR) {
+        const FileRefusal absence = Absence(path, name, error);
+        return absence == FileRefusal::Missing ? FileRefusal::None : absence;
+    }
+    return OpenFailure(path, name, error);
+}
 
 } // namespace platform::files

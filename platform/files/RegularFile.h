@@ -17,7 +17,7 @@ enum class FileRefusal {
     Missing,       // no such file in an existing folder
     MissingFolder, // a folder on the way is missing
     DanglingLink,  // a symbolic link to a file that does not exist
-    LinkLoop,      // symbolic links that lead round to themselves
+    LinkLoop,      // symbolic links that lead round to themselves and never reach a file
     Folder,
     NamedPipe,
     Device,
@@ -66,5 +66,11 @@ std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxBytes, 
 
 // Whether path names a regular file that can be opened for reading; the reason when not.
 FileRefusal CheckRegularFile(const QString& path);
+
+// Whether what stands at path lets a file be written there, looked at without opening it: None
+// for a regular file (or a link to one) and for nothing at all in an existing folder; otherwise
+// what is in the way (a folder, a pipe, a device, a socket, a link to a missing file or in a
+// loop) or MissingFolder. A link to a missing file is never written through.
+FileRefusal CheckWriteTarget(const QString& path);
 
 } // namespace platform::files

@@ -150,7 +150,7 @@ TEST_F(ListFileHead, WhatIsNotAFileIsRefusedUnreadWithItsNameAndKind) {
         {Kind::Folder, access + QStringLiteral(" is a folder, not a file(75)")},
         {Kind::Socket, access + QStringLiteral(" is a socket, not a file(75)")},
         {Kind::DanglingLink, QStringLiteral("File not found: ") + path + QStringLiteral(" is a link to a missing file(53)")},
-        {Kind::LinkLoop, access + QStringLiteral(" is a link loop, not a file(75)")},
+        {Kind::LinkLoop, access + QStringLiteral(" is a loop of links, not a file(75)")},
     };
     for (const auto& [kind, message] : kinds) {
         const struct {

@@ -5,6 +5,7 @@
 #include "platform/com/Registration.h"
 #include "platform/com/RegistryStore.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -129,6 +130,39 @@ TEST_F(QuarnRegistrationTest, RelativeRegistrationStoresTheCanonicalPath) {
 TEST_F(QuarnRegistrationTest, UnwritableStoreFailsAtTheTypeLibrary) {
     setenv("TARNVALE_COM_REGISTRY", (registry_.Folder() + QStringLiteral("/missing/dir/reg.ini")).toLocal8Bit().constData(), 1);
     EXPECT_EQ(TempRegistry::Register(), SELFREG_E_TYPELIB);
+}
+
+// regserver on a store it may not use says after the failing code which file the store is and what
+// stands there, and writes nothing: no store appears where a link to a missing file points.
+TEST_F(QuarnRegistrationTest, RegserverNamesTheRefusedStoreAndWhatItIs) {
+    const QString folder = registry_.Folder();
+    const QString target = folder + QStringLiteral("/elsewhere.ini");
+    const struct {
+        const char* name;
+        bool (*make)(const QString& store, const QString& target);
+        const char* what;
+    } cases[] = {
+        {"link to a missing file", [](const QString& s, const QString& t) { return QFile::link(t, s); },
+         "is a link to a missing file"},
+        {"folder", [](const QString& s, const QString&) { return QDir().mkdir(s); }, "is a folder, not a file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString store = folder + QStringLiteral("/store-") + QString::number(&c - cases) + QStringLiteral(".ini");
+        ASSERT_TRUE(c.make(store, target));
+        QProcess regserver;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TARNVALE_COM_REGISTRY"), store);
+        regserver.setProcessEnvironment(env);
+        regserver.start(QStringLiteral(REGSERVER_PATH), {QStringLiteral(QUARN32_PATH)});
+        ASSERT_TRUE(regserver.waitForFinished(30000));
+        EXPECT_EQ(regserver.exitCode(), 1);
+        const QString said = QString::fromLocal8Bit(regserver.readAllStandardError());
+        EXPECT_TRUE(said.contains(QStringLiteral("DllRegisterServer failed: 0x80040200"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("registry store %1: the file %2").arg(store, QLatin1String(c.what))))
+            << said.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(target)) << "written through the link";
+    }
 }
 
 } // namespace

@@ -96,21 +96,42 @@ TEST_F(ComRegistryTest, LibraryWithoutServerExportsIsAnErrorInTheLibrary) {
 }
 
 // A store that is not a file, or larger than its bound, is refused at once: no class is found in
-// it, the reason names the store, and a registration leaves it as it was.
+// it, the reason names the store and says what it is, and a registration leaves it as it was and
+// writes nothing through it.
 TEST_F(ComRegistryTest, StoreThatIsNotAFileOfBoundedSizeIsRefused) {
     const Clsid clsid = GuidOf("{11111111-2222-3333-4444-555555555558}");
     const QByteArray entry = "[CLSID\\{11111111-2222-3333-4444-555555555558}\\InprocServer32]\n@=/nowhere/lib.so\n";
-    enum class Kind { SilentPipe, Null, PastBound, AtBound };
-    for (const Kind kind : {Kind::SilentPipe, Kind::Null, Kind::PastBound, Kind::AtBound}) {
-        SCOPED_TRACE(static_cast<int>(kind));
+    const QString target = dir_.filePath(QStringLiteral("elsewhere.ini"));
+    enum class Kind { SilentPipe, Null, Folder, DanglingLink, LinkLoop, PastBound, AtBound };
+    const struct {
+        Kind kind;
+        const char* why;
+    } cases[] = {{Kind::SilentPipe, "is a named pipe, not a file"},
+                 {Kind::Null, "is a device, not a file"},
+                 {Kind::Folder, "is a folder, not a file"},
+                 {Kind::DanglingLink, "is a link to a missing file"},
+                 {Kind::LinkLoop, "is a loop of links, not a file"},
+                 {Kind::PastBound, "is larger than its bound of 4 MB"},
+                 {Kind::AtBound, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why ? c.why : "at the bound");
         std::optional<SilentPipe> pipe; // its writer leaves after a deadline, so a wait on it fails
-        switch (kind) {
+        switch (c.kind) {
         case Kind::SilentPipe:
             pipe.emplace(path_);
             ASSERT_TRUE(pipe->Ready());
             break;
         case Kind::Null:
             ASSERT_TRUE(MakeLink(QStringLiteral("/dev/null"), path_));
+            break;
+        case Kind::Folder:
+            ASSERT_TRUE(QDir().mkdir(path_));
+            break;
+        case Kind::DanglingLink:
+            ASSERT_TRUE(MakeLink(target, path_));
+            break;
+        case Kind::LinkLoop:
+            ASSERT_TRUE(MakeLink(path_, path_));
             break;
         case Kind::PastBound:
             ASSERT_TRUE(WriteSparseFile(path_, entry, RegistryStoreMaxBytes + 1));
@@ -121,34 +142,66 @@ TEST_F(ComRegistryTest, StoreThatIsNotAFileOfBoundedSizeIsRefused) {
         }
         RegistryStore store;
         QString server;
-        if (kind == Kind::AtBound) {
+        if (c.kind == Kind::AtBound) {
             EXPECT_TRUE(store.Load());
             EXPECT_EQ(ServerPathOfClass(clsid, &server), S_OK);
             EXPECT_EQ(server, QStringLiteral("/nowhere/lib.so"));
         } else {
+            const QString said = QStringLiteral("registry store %1: the file %2")
+                                     .arg(QFileInfo(path_).absoluteFilePath(), QLatin1String(c.why));
             EXPECT_FALSE(store.Load());
             EXPECT_EQ(ServerPathOfClass(clsid, &server), REGDB_E_CLASSNOTREG);
             void* out = nullptr;
             EXPECT_EQ(CreateInstance(clsid, nullptr, IID_IUnknown, &out), REGDB_E_CLASSNOTREG);
-            EXPECT_EQ(LastServerError(),
-                      QStringLiteral("registry store %1: the file cannot be read").arg(QFileInfo(path_).absoluteFilePath()));
+            EXPECT_EQ(LastServerError(), said);
             // Not tried on the device: a store that took it for a file would be written over it.
-            if (kind == Kind::Null) {
-                QFile::remove(path_);
-                continue;
+            if (c.kind != Kind::Null) {
+                struct stat before {}, after {};
+                ASSERT_EQ(lstat(QFile::encodeName(path_).constData(), &before), 0);
+                EXPECT_EQ(RegisterPropertyPageClass(GuidOf("{11111111-2222-3333-4444-555555555559}"), {}, {}),
+                          REGDB_E_WRITEREGDB);
+                EXPECT_EQ(LastRegistryError(), said);
+                ASSERT_EQ(lstat(QFile::encodeName(path_).constData(), &after), 0);
+                EXPECT_EQ(after.st_ino, before.st_ino);
+                EXPECT_EQ(after.st_mode, before.st_mode);
+                EXPECT_EQ(after.st_size, before.st_size);
+                EXPECT_FALSE(QFileInfo::exists(target)) << "written through the link";
             }
-            struct stat before {}, after {};
-            ASSERT_EQ(lstat(QFile::encodeName(path_).constData(), &before), 0);
-            EXPECT_EQ(RegisterPropertyPageClass(GuidOf("{11111111-2222-3333-4444-555555555559}"), {}, {}),
-                      REGDB_E_WRITEREGDB);
-            ASSERT_EQ(lstat(QFile::encodeName(path_).constData(), &after), 0);
-            EXPECT_EQ(after.st_ino, before.st_ino);
-            EXPECT_EQ(after.st_mode, before.st_mode);
-            EXPECT_EQ(after.st_size, before.st_size);
         }
         pipe.reset();
+        QDir().rmdir(path_);
         QFile::remove(path_);
     }
+}
+
+// Value names and values come back as they were saved, whatever characters they hold, also next
+// to each other and at either end of a text.
+TEST_F(ComRegistryTest, NamesAndValuesSurviveSaveAndLoadWhateverTheyHold) {
+    const QString texts[] = {
+        QStringLiteral("C:\\eject"), QStringLiteral("\\e"),  QStringLiteral("\\\\e"),   QStringLiteral("a=b"),
+        QStringLiteral("="),         QStringLiteral("\\="), QStringLiteral("e\\"),     QStringLiteral("\\"),
+        QStringLiteral("\\n"),       QStringLiteral("\\r"), QStringLiteral("one\r\ntwo"), QStringLiteral("\r"),
+        QStringLiteral("\n"),         QStringLiteral("Grüße € 日本"), QStringLiteral("@"), QStringLiteral(";not a comment"),
+        QStringLiteral("[not a key]"), QStringLiteral(" blank at both ends "), QStringLiteral("e"),
+    };
+    RegistryStore store;
+    ASSERT_TRUE(store.Load());
+    // One key per value, each with every name.
+    const auto key = [](int v) { return QStringLiteral("Key%1").arg(v); };
+    const int count = static_cast<int>(std::size(texts));
+    for (int v = 0; v < count; ++v)
+        for (const QString& name : texts)
+            store.SetValue(key(v), name, texts[v] + name);
+    store.SetValue(key(0), {}, QStringLiteral("C:\\eject"));
+    ASSERT_TRUE(store.Save());
+
+    RegistryStore back;
+    ASSERT_TRUE(back.Load());
+    for (int v = 0; v < count; ++v)
+        for (const QString& name : texts)
+            EXPECT_EQ(back.Value(key(v), name), texts[v] + name) << v << " " << name.toStdString();
+    EXPECT_EQ(back.Value(key(0)), QStringLiteral("C:\\eject"));
+    EXPECT_EQ(back.Keys().size(), count);
 }
 
 // A store is never written past its bound, so none is made that could not be read again.

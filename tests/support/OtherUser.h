@@ -15,6 +15,7 @@
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -37,6 +38,22 @@ inline OtherUser Nobody() {
 #define NEEDS_ROOT()                                                                            \
     if (geteuid() != 0)                                                                         \
     GTEST_SKIP() << "runs as root only: it hands files to another user and listens as that user"
+
+// Files are opened, made and checked as the other user until the end of the scope, by this thread
+// only (the file system's user and group ids; the process stays root's for everything else).
+class FileAccessAs {
+public:
+    explicit FileAccessAs(OtherUser user) {
+        setfsgid(user.gid);
+        setfsuid(user.uid);
+    }
+    ~FileAccessAs() {
+        setfsuid(0);
+        setfsgid(0);
+    }
+    FileAccessAs(const FileAccessAs&) = delete;
+    FileAccessAs& operator=(const FileAccessAs&) = delete;
+};
 
 // A listener of another user: a child process binds the socket file, drops to the other user
 // and listens there, keeping every byte it is sent until Received() stops it.

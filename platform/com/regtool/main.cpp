@@ -1,6 +1,7 @@
 // regserver: registers or unregisters a control library through its DllRegisterServer or
 // DllUnregisterServer, as the Windows registration tool does. Usage: regserver [-u] library
 #include "platform/com/ClassFactory.h"
+#include "platform/com/Registration.h"
 
 #include <dlfcn.h>
 
@@ -32,9 +33,12 @@ int main(int argc, char** argv) {
         return 4;
     }
     const HRESULT hr = fn();
+    // The library registers through our shared COM layer, which keeps why the store refused.
+    const QString why = LastRegistryError();
     dlclose(lib);
     if (Failed(hr)) {
         std::fprintf(stderr, "%s: %s failed: 0x%08X\n", argv[0], entry, static_cast<unsigned>(hr));
+        if (!why.isEmpty()) std::fprintf(stderr, "%s: %s\n", argv[0], why.toLocal8Bit().constData());
         return 1;
     }
     return 0;

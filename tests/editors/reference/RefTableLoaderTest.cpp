@@ -215,8 +215,8 @@ TEST_F(RefLoaderTest, ReferenceButtonReadsThroughATemporaryCopyAndRemovesIt) {
     }
 }
 
-// A picked device, pipe or folder is refused at once with the copy's one message, and neither
-// the program folder nor the Reference folder keeps anything of it.
+// A picked device, pipe, folder or link to nothing is refused at once with the copy's one message,
+// which says what it is, and neither the program folder nor the Reference folder keeps anything.
 TEST_F(RefLoaderTest, CopyRefusesWhatIsNotARegularFileAtOnce) {
     const QString idle = Path("idle.dbf"); // nobody ever writes to it
     ASSERT_EQ(mkfifo(QFile::encodeName(idle).constData(), 0600), 0);
@@ -226,14 +226,24 @@ TEST_F(RefLoaderTest, CopyRefusesWhatIsNotARegularFileAtOnce) {
     ASSERT_TRUE(QDir(Path("")).mkdir(QStringLiteral("folder.dbf")));
     const QDir::Filters everything = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
     const QStringList programFolder = QDir(AppPath).entryList(everything);
+    ASSERT_TRUE(MakeLink(Path("gone.dbf"), Path("dangling.dbf")));
+    ASSERT_TRUE(MakeLink(Path("loop.dbf"), Path("loop.dbf")));
+    const struct {
+        QString path;
+        const char* what;
+    } picked[] = {{QStringLiteral("/dev/zero"), "is a device, not a file"},
+                  {idle, "is a named pipe, not a file"},
+                  {Path("endless.dbf"), "is a named pipe, not a file"},
+                  {Path("folder.dbf"), "is a folder, not a file"},
+                  {Path("dangling.dbf"), "is a link to a missing file"},
+                  {Path("loop.dbf"), "is a loop of links, not a file"}};
     const QStringList referenceFolder = QDir(Path("")).entryList(everything);
-    const QString picked[] = {QStringLiteral("/dev/zero"), idle, Path("endless.dbf"), Path("folder.dbf")};
-    for (const QString& path : picked) {
+    for (const auto& [path, what] : picked) {
         SCOPED_TRACE(path.toStdString());
         DialogAnswerer answers;
         EXPECT_FALSE(CopyReferenceFile(path));
-        const QString message =
-            QStringLiteral("Path/File access error: Cannot open %1 for input(75)").arg(path);
+        const QString message = QStringLiteral("Path/File access error: Cannot open %1 for input: it %2(75)")
+                                    .arg(path, QLatin1String(what));
         EXPECT_EQ(answers.texts, std::vector<QString>{message});
         EXPECT_EQ(QDir(AppPath).entryList(everything), programFolder);
         EXPECT_EQ(QDir(Path("")).entryList(everything), referenceFolder);

@@ -8,6 +8,8 @@
 #include "panel/PanelState.h"
 #include "panel/operations/PanelReset.h"
 #include "platform/text/Cp1252.h"
+#include "support/OtherUser.h"
+#include "tests/support/NotAFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,8 @@
 #include <random>
 #include <cstring>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -261,16 +265,121 @@ TEST_F(LastStatFileTest, AWriteThatFailsHalfwayKeepsTheOldFile) {
         << Messages[0].toStdString();
 }
 
-TEST_F(LastStatFileTest, ReadAndWriteFailuresShowDescriptionAndNumber) {
+TEST_F(LastStatFileTest, ReadAndWriteFailuresNameTheFileAndWhy) {
+    const QString kept = QStringLiteral("\r\n\r\nThe program starts with the default settings and leaves this file as it is.");
     LastStatData read;
     EXPECT_FALSE(ReadLastStat(read));
     ASSERT_EQ(Messages.size(), 1);
-    EXPECT_EQ(Messages[0], QStringLiteral("File not found(53)"));
+    EXPECT_EQ(Messages[0], QStringLiteral("File not found: %1 does not exist(53)").arg(LastStatPath()) + kept);
 
     AppPath = Home.path() + QStringLiteral("/missing/");
     EXPECT_FALSE(SaveLastStat());
     ASSERT_EQ(Messages.size(), 2);
-    EXPECT_EQ(Messages[1], QStringLiteral("Path/File access error(75)"));
+    EXPECT_EQ(Messages[1], QStringLiteral("Path/File access error: %1 is in a folder that does not exist(75)")
+                               .arg(LastStatPath()));
+}
+
+// A link in the record's place that leads to no file is said as what it is, and nothing is
+// written through it: no record appears where it points.
+TEST_F(LastStatFileTest, NothingIsWrittenThroughALinkToAMissingFile) {
+    const QString target = Home.filePath(QStringLiteral("Memory/LastStat.dat"));
+    const struct {
+        QString to;
+        const char* what;
+    } cases[] = {{target, "is a link to a missing file"}, {LastStatPath(), "is a loop of links, not a file"}};
+    InitLastStat(LastStat);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Messages.clear();
+        ASSERT_TRUE(MakeLink(c.to, LastStatPath()));
+        EXPECT_FALSE(SaveLastStat());
+        EXPECT_EQ(Messages, QStringList{QStringLiteral("Path/File access error: %1 %2(75)")
+                                            .arg(LastStatPath(), QLatin1String(c.what))});
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_TRUE(QFileInfo(LastStatPath()).isSymLink());
+        QFile::remove(LastStatPath());
+    }
+}
+
+// A program folder the user may not write to, as an installed one: the record file in it that the
+// user may write takes the run's record in place; one the user may not write, or none at all,
+// is said with the file and why, and left as it was.
+TEST_F(LastStatFileTest, AReadOnlyFolderStillTakesTheRecordInAWritableFile) {
+    NEEDS_ROOT();
+    const OtherUser user = Nobody();
+    ASSERT_EQ(chmod(QFile::encodeName(Home.path()).constData(), 0755), 0);
+    const QByteArray path = QFile::encodeName(LastStatPath());
+    const struct {
+        const char* name;
+        bool exists;
+        bool userOwnsFile;
+        const char* message; // empty: written
+    } cases[] = {
+        {"writable file", true, true, ""},
+        {"file of another user", true, false, "Permission denied: %1 may not be written, and its folder takes no new file(70)"},
+        {"no file", false, false, "Permission denied: %1 cannot be made: its folder takes no new file(70)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Messages.clear();
+        QFile::remove(LastStatPath());
+        InitLastStat(LastStat);
+        QByteArray before;
+        if (c.exists) {
+            // A longer old file: nothing of it stays after the record.
+            before = EncodeLastStat(LastStat) + QByteArray(100, 'z');
+            QFile old(LastStatPath());
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(before);
+            old.close();
+            ASSERT_EQ(chmod(path.constData(), 0644), 0);
+            if (c.userOwnsFile) {
+                ASSERT_EQ(chown(path.constData(), user.uid, user.gid), 0);
+            }
+        }
+        LastStat.Pattern = 4;
+        LastStat.Pages[2].Title = QStringLiteral("Run's page");
+        bool saved = false;
+        {
+            FileAccessAs as(user);
+            saved = SaveLastStat();
+        }
+        if (QLatin1String(c.message).isEmpty()) {
+            EXPECT_TRUE(saved);
+            EXPECT_TRUE(Messages.isEmpty()) << Messages.join(u'|').toStdString();
+            EXPECT_EQ(FileBytes(), EncodeLastStat(LastStat));
+        } else {
+            EXPECT_FALSE(saved);
+            EXPECT_EQ(Messages, QStringList{QString::fromLatin1(c.message).arg(LastStatPath())});
+            EXPECT_EQ(FileBytes(), before);
+        }
+        EXPECT_EQ(QDir(Home.path()).entryList(QDir::Files), c.exists ? QStringList{QStringLiteral("LastStat.dat")}
+                                                                      : QStringList{});
+    }
+}
+
+// A record file the user may not read is said with the file and why, and left as it was, also
+// by a save after it.
+TEST_F(LastStatFileTest, AnUnreadableFileIsSaidAndLeftAsItWas) {
+    NEEDS_ROOT();
+    ASSERT_EQ(chmod(QFile::encodeName(Home.path()).constData(), 0777), 0);
+    InitLastStat(LastStat);
+    ASSERT_TRUE(SaveLastStat());
+    const QByteArray before = FileBytes();
+    ASSERT_EQ(chmod(QFile::encodeName(LastStatPath()).constData(), 0600), 0);
+    LastStatData read;
+    {
+        FileAccessAs as(Nobody());
+        EXPECT_FALSE(ReadLastStat(read));
+        LeaveLastStatFile(true);
+        LastStat.Pattern = 4;
+        EXPECT_FALSE(SaveLastStat());
+    }
+    EXPECT_EQ(Messages, QStringList{QStringLiteral("Permission denied: %1 may not be read(70)\r\n\r\nThe program "
+                                                   "starts with the default settings and leaves this file as it is.")
+                                        .arg(LastStatPath())});
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(QDir(Home.path()).entryList(QDir::Files), QStringList{QStringLiteral("LastStat.dat")});
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,6 +56,28 @@ QProcessEnvironment ProgramEnvironment(const QString& home, const QString& runti
     return env;
 }
 
+// The default record in the program folder home with the priority watch on: the start switches it
+// off, the priority channel being empty, so a record read back with it off is the run's.
+bool StoreRecordForARun(const QString& home) {
+    qputenv("TARNVALE_HOME", home.toLocal8Bit());
+    InitAppPath();
+    InitBandData();
+    InitLastStat(LastStat);
+    LastStat.PriorityOn = 1;
+    const bool saved = SaveLastStat();
+    qunsetenv("TARNVALE_HOME");
+    return saved;
+}
+
+bool HoldsTheRunsRecord(const QString& home) {
+    qputenv("TARNVALE_HOME", home.toLocal8Bit());
+    InitAppPath();
+    LastStatData stored;
+    const bool read = ReadLastStat(stored);
+    qunsetenv("TARNVALE_HOME");
+    return read && stored.PriorityOn == 0;
+}
+
 bool WaitUntilCatching(const QProcess& program, int sig) {
     QElapsedTimer t;
     t.start();
@@ -74,13 +97,7 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         SCOPED_TRACE(c.noticeUp ? "with the notice up" : "");
         QTemporaryDir home, runtime;
         ASSERT_TRUE(home.isValid() && runtime.isValid());
-        qputenv("TARNVALE_HOME", home.path().toLocal8Bit());
-        InitAppPath();
-        InitBandData();
-        InitLastStat(LastStat);
-        LastStat.PriorityOn = 1; // the start switches it off: the priority channel is empty
-        ASSERT_TRUE(SaveLastStat());
-        qunsetenv("TARNVALE_HOME");
+        ASSERT_TRUE(StoreRecordForARun(home.path()));
 
         QProcess program;
         QProcessEnvironment env = ProgramEnvironment(home.path(), runtime.path()); // no other instance to meet
@@ -97,13 +114,49 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
 
-        qputenv("TARNVALE_HOME", home.path().toLocal8Bit());
-        InitAppPath();
-        LastStatData stored;
-        ASSERT_TRUE(ReadLastStat(stored));
-        EXPECT_EQ(stored.PriorityOn, 0) << "the exit wrote the record";
-        qunsetenv("TARNVALE_HOME");
+        EXPECT_TRUE(HoldsTheRunsRecord(home.path())) << "the exit wrote the record";
     }
+}
+
+// Run by a user who may not write to the program folder, as an installed program is, the program
+// still stores the run's record in its record file, which that user may write: in place, since no
+// new file can be made beside it.
+TEST(ProgramEndTest, AReadOnlyProgramFolderStillTakesTheRunsRecord) {
+    NEEDS_ROOT();
+    const OtherUser user = Nobody();
+    QTemporaryDir home, runtime;
+    ASSERT_TRUE(home.isValid() && runtime.isValid());
+    ASSERT_TRUE(StoreRecordForARun(home.path()));
+    const QByteArray record = QFile::encodeName(home.filePath(QStringLiteral("LastStat.dat")));
+    ASSERT_EQ(chown(record.constData(), user.uid, user.gid), 0);
+    ASSERT_EQ(chmod(record.constData(), 0644), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(home.path()).constData(), 0755), 0); // the folder stays root's
+    ASSERT_EQ(chown(QFile::encodeName(runtime.path()).constData(), user.uid, user.gid), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(record.constData(), &before), 0);
+
+    QProcess program;
+    program.setProcessEnvironment(ProgramEnvironment(home.path(), runtime.path()));
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.setChildProcessModifier([user] {
+        if (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0)
+            _exit(120);
+    });
+    program.start(QStringLiteral(TARNVALE_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(WaitUntilCatching(program, SIGTERM));
+    kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    EXPECT_TRUE(HoldsTheRunsRecord(home.path())) << "the exit wrote the run's record";
+    struct stat after {};
+    ASSERT_EQ(stat(record.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, LastStatFileSize);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("LastStat.dat")});
 }
 
 // Eight starts at the same moment on one program folder, in a shared TMPDIR where (when the test

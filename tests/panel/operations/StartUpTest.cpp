@@ -2,6 +2,7 @@
 // checks, test mode, the "Problem in data file." path and the exit.
 #include "tests/panel/PanelBench.h"
 #include "tests/support/NotAFile.h"
+#include "tests/support/OtherUser.h"
 
 #include "panel/rules/MainFormData.h"
 #include "platform/com/Registration.h"
@@ -23,6 +24,12 @@
 namespace {
 
 using Commands = std::vector<std::string>;
+
+// A notice's text as a shell would take it: the no-break spaces and word joiners that keep its
+// commands on one line each are plain blanks and nothing.
+QString AsTyped(QString text) {
+    return text.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
+}
 
 std::string Empty10() {
     std::string s;
@@ -171,13 +178,19 @@ TEST_F(StartUpTest, PanelButtonsThatCannotBeMadeAreToldOnceAndTheStartGoesOn) {
         bool registered;
         QString library;
         const char* reason;
+        bool storeIsFolder = false;
     } cases[] = {
         {"no store", false, beside, "the file does not exist"},
         {"library moved away", true, moved, "the file does not exist"},
+        {"store is a folder", false, beside, "the file is a folder, not a file", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QFile::remove(store);
+        QDir().rmdir(store);
+        if (c.storeIsFolder) {
+            ASSERT_TRUE(QDir().mkdir(store));
+        }
         setenv("TARNVALE_COM_REGISTRY", store.toLocal8Bit().constData(), 1);
         if (c.registered) {
             platform::com::ControlClassRegistration reg;
@@ -190,14 +203,16 @@ TEST_F(StartUpTest, PanelButtonsThatCannotBeMadeAreToldOnceAndTheStartGoesOn) {
         EXPECT_EQ(CurPanelMode, ModePrgScanRun) << "started as usual";
         RunEventsUntil([&] { return !hotAreaNotices.empty(); });
         ASSERT_EQ(hotAreaNotices.size(), 1u);
-        const QString& text = hotAreaNotices[0];
+        const QString text = AsTyped(hotAreaNotices[0]);
         EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Registry store: ") + store)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Control library: ") + c.library)) << text.toStdString();
-        const QString command = QStringLiteral("TARNVALE_COM_REGISTRY=") + store + QLatin1Char(' ') +
-                                QCoreApplication::applicationDirPath() + QStringLiteral("/regserver ");
-        EXPECT_TRUE(text.contains(command + c.library)) << text.toStdString();
-        EXPECT_TRUE(text.contains(command + QStringLiteral("-u ") + c.library)) << text.toStdString();
+        // Each command on a line of its own: the store's, then regserver's to register and to remove.
+        const QString storeLine = QStringLiteral("\r\nexport TARNVALE_COM_REGISTRY=") + store + QStringLiteral("\r\n");
+        const QString command = QCoreApplication::applicationDirPath() + QStringLiteral("/regserver ");
+        EXPECT_TRUE(text.contains(storeLine + command + c.library + QStringLiteral("\r\n"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(storeLine + command + QStringLiteral("-u ") + c.library + QStringLiteral("\r\n")))
+            << text.toStdString();
         EXPECT_TRUE(messages.empty());
         unsetenv("TARNVALE_COM_REGISTRY");
         // A fresh bench for the next case: a reset alone would undo the bench's own set-up.
@@ -260,10 +275,11 @@ TEST_F(StartUpTest, InvalidRecordIsReportedDeletedAndReplacedByDefaultsNextTime)
 }
 
 // Something other than a file in the record's place: the start ends with one message that names
-// the file and says what stands there, a folder is left alone, and anything else is deleted as a
-// bad record is, so the next start begins with the defaults.
-TEST_F(StartUpTest, WhatIsNotAFileInTheRecordsPlaceIsNamedInTheMessage) {
+// the file and says what stands there, and leaves it as it is: nothing is removed, and nothing is
+// written through a link. Once the place is free, the next start begins with the defaults.
+TEST_F(StartUpTest, WhatIsNotAFileInTheRecordsPlaceIsNamedAndLeftAlone) {
     const QString path = home.filePath(QStringLiteral("LastStat.dat"));
+    const QString target = home.filePath(QStringLiteral("elsewhere.dat"));
     const auto message = [&path](const char* what) {
         return QStringLiteral("Path/File access error: %1 %2(75)").arg(path, QLatin1String(what));
     };
@@ -271,17 +287,15 @@ TEST_F(StartUpTest, WhatIsNotAFileInTheRecordsPlaceIsNamedInTheMessage) {
         const char* name;
         std::function<bool()> make;
         const char* what;
-        bool staysInPlace;
     } cases[] = {
-        {"folder", [&] { return QDir(home.path()).mkdir(QStringLiteral("LastStat.dat")); }, "is a folder, not a file",
-         true},
+        {"folder", [&] { return QDir(home.path()).mkdir(QStringLiteral("LastStat.dat")); }, "is a folder, not a file"},
         {"link into a missing folder", [&] { return MakeLink(home.filePath(QStringLiteral("gone/LastStat.dat")), path); },
-         "is a link to a missing file", false},
-        {"named pipe", [] { return true; }, "is a named pipe, not a file", false},
-        {"link to /dev/zero", [&] { return MakeLink(QStringLiteral("/dev/zero"), path); }, "is a device, not a file",
-         false},
-        {"link to /dev/null", [&] { return MakeLink(QStringLiteral("/dev/null"), path); }, "is a device, not a file",
-         false},
+         "is a link to a missing file"},
+        {"link to a missing file", [&] { return MakeLink(target, path); }, "is a link to a missing file"},
+        {"link to itself", [&] { return MakeLink(path, path); }, "is a loop of links, not a file"},
+        {"named pipe", [] { return true; }, "is a named pipe, not a file"},
+        {"link to /dev/zero", [&] { return MakeLink(QStringLiteral("/dev/zero"), path); }, "is a device, not a file"},
+        {"link to /dev/null", [&] { return MakeLink(QStringLiteral("/dev/null"), path); }, "is a device, not a file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,23 +306,76 @@ TEST_F(StartUpTest, WhatIsNotAFileInTheRecordsPlaceIsNamedInTheMessage) {
             ASSERT_TRUE(pipe->Ready());
         }
         ASSERT_TRUE(c.make());
+        struct stat before {};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &before), 0);
         UsePorts({1});
         messages.clear();
         EXPECT_FALSE(Start());
         EXPECT_EQ(messages, std::vector<QString>{message(c.what)});
         EXPECT_TRUE(rx(1).Commands().empty());
-        EXPECT_EQ(QFileInfo(path).isSymLink() || QFileInfo::exists(path), c.staysInPlace);
+        struct stat after {};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &after), 0) << "removed";
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_FALSE(QFileInfo::exists(target)) << "written through the link";
+        EXPECT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("gone"))));
         window.reset();
         pipe.reset();
         QDir(home.path()).rmdir(QStringLiteral("LastStat.dat"));
         QFile::remove(path);
     }
-    // Once the file's place is free, the defaults are written and the start goes on.
     messages.clear();
     UsePorts({});
     ASSERT_TRUE(Start());
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(QFile(path).size(), LastStatFileSize);
+}
+
+// A record the user may not read (as after a chmod, or on a failing disk) is not a damaged one:
+// the start says so with the file and why and goes on with the defaults, and the exit leaves the
+// file as it was, its bytes and all, for a later start that can read it.
+TEST_F(StartUpTest, AnUnreadableRecordIsKeptThroughAStartAndAnExit) {
+    NEEDS_ROOT();
+    StoreRecord([](LastStatData& r) {
+        r.RestoreMode = ModeDirectTune;
+        r.Pages[3].Channels[7] = {162'550'000, 0, 0, QStringLiteral("kept")};
+    });
+    const QByteArray path = QFile::encodeName(LastStatPath());
+    ASSERT_EQ(chmod(path.constData(), 0600), 0);
+    // The folder is the user's to write in: only the file itself is closed to them.
+    ASSERT_EQ(chmod(QFile::encodeName(home.path()).constData(), 0777), 0);
+    const QByteArray before = [&] {
+        QFile f(LastStatPath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    struct stat was {};
+    ASSERT_EQ(stat(path.constData(), &was), 0);
+    QTemporaryDir runtime; // the single-instance files of this start stay in the test's own folder
+    ASSERT_TRUE(runtime.isValid());
+    const QByteArray oldXdg = qgetenv("XDG_RUNTIME_DIR");
+    const bool hadXdg = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    UsePorts({1});
+    {
+        FileAccessAs as(Nobody());
+        EXPECT_TRUE(Start());
+        EXPECT_EQ(CurPanelMode, ModePrgScanRun) << "the defaults' scan, not the record's tune";
+        window->close();
+    }
+    hadXdg ? qputenv("XDG_RUNTIME_DIR", oldXdg) : qunsetenv("XDG_RUNTIME_DIR");
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], QStringLiteral("Permission denied: %1 may not be read(70)\r\n\r\nThe program starts "
+                                          "with the default settings and leaves this file as it is.")
+                               .arg(LastStatPath()));
+    EXPECT_EQ(messages.size(), 1u);
+    struct stat is {};
+    ASSERT_EQ(stat(path.constData(), &is), 0);
+    EXPECT_EQ(is.st_ino, was.st_ino);
+    EXPECT_EQ(is.st_mode, was.st_mode);
+    QFile f(LastStatPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files), QStringList{QStringLiteral("LastStat.dat")});
 }
 
 TEST_F(StartUpTest, ExitKeepsTheStopPositionOfAMemoryScan) {

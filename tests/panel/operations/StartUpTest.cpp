@@ -2,6 +2,7 @@
 // checks, test mode, the "Problem in data file." path and the exit.
 #include "tests/panel/PanelBench.h"
 #include "tests/support/NotAFile.h"
+#include "tests/support/OtherUser.h"
 
 #include "panel/rules/MainFormData.h"
 #include "platform/com/Registration.h"
@@ -207,29 +208,61 @@ TEST_F(StartUpTest, PanelButtonsThatCannotBeMadeAreToldOnceAndTheStartGoesOn) {
     }
 }
 
-// An instance folder that is not the user's alone is said at the start, which goes on without the
-// single-instance check rather than not at all.
+// An instance folder that is not the user's alone is said at the start with what to do about it,
+// and the start goes on without the single-instance check rather than not at all. Another user's
+// folder where the folder once lived, in the shared TMPDIR, is no concern: the start says nothing
+// and a second one finds it.
 TEST_F(StartUpTest, RefusedInstanceFolderIsToldAndTheStartGoesOn) {
-    QTemporaryDir tmp;
-    const QByteArray tmpPath = tmp.path().toLocal8Bit();
-    const QByteArray oldTmp = qgetenv("TMPDIR"), oldXdg = qgetenv("XDG_RUNTIME_DIR");
-    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR"), hadXdg = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-    qputenv("TMPDIR", tmpPath);
-    qunsetenv("XDG_RUNTIME_DIR");
-    const QString folder = tmp.path() + QStringLiteral("/tarnvale-") + QString::number(getuid());
-    mkdir(folder.toLocal8Bit().constData(), 0700);
-    chmod(folder.toLocal8Bit().constData(), 0777);
-    UsePorts({1});
-    EXPECT_TRUE(Start());
-    EXPECT_EQ(CurPanelMode, ModePrgScanRun);
-    RunEventsUntil([&] { return !messages.empty(); });
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The folder ") + folder + QStringLiteral(" has mode 0777")))
-        << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QLatin1String("XDG_RUNTIME_DIR")));
-    window.reset();
-    hadTmp ? qputenv("TMPDIR", oldTmp) : qunsetenv("TMPDIR");
-    hadXdg ? qputenv("XDG_RUNTIME_DIR", oldXdg) : qunsetenv("XDG_RUNTIME_DIR");
+    const struct {
+        const char* name;
+        bool theirsInTmp; // else the cache folder's own is open to others
+    } cases[] = {{"open to others", false}, {"another user's in TMPDIR", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.theirsInTmp && geteuid() != 0)
+            continue; // only root can hand a folder to another user
+        QTemporaryDir tmp, cache;
+        chmod(QFile::encodeName(tmp.path()).constData(), 01777); // like /tmp
+        // The test program's own runtime and cache folders are set; TMPDIR may not be.
+        const QByteArray oldTmp = qgetenv("TMPDIR"), oldXdg = qgetenv("XDG_RUNTIME_DIR"),
+                         oldCache = qgetenv("XDG_CACHE_HOME");
+        const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString folder = c.theirsInTmp ? tmp.path() + QStringLiteral("/tarnvale-") + QString::number(getuid())
+                                             : cache.path() + QStringLiteral("/tarnvale");
+        mkdir(QFile::encodeName(folder).constData(), 0700);
+        if (c.theirsInTmp)
+            ASSERT_EQ(chown(QFile::encodeName(folder).constData(), Nobody().uid, Nobody().gid), 0);
+        else
+            chmod(QFile::encodeName(folder).constData(), 0777);
+        UsePorts({1});
+        EXPECT_TRUE(Start());
+        EXPECT_EQ(CurPanelMode, ModePrgScanRun);
+        // The buttons' notice (the bench has no store) comes after the folder's.
+        RunEventsUntil([&] { return !hotAreaNotices.empty(); });
+        ASSERT_FALSE(hotAreaNotices.empty());
+        if (c.theirsInTmp) {
+            EXPECT_TRUE(messages.empty()) << messages[0].toStdString();
+            EXPECT_FALSE(platform::forms::ClaimFirstInstance(InstanceCaption)) << "a second start finds the first";
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The folder ") + folder +
+                                               QStringLiteral(" is yours but has mode 0777")))
+                << messages[0].toStdString();
+            EXPECT_TRUE(messages[0].endsWith(QStringLiteral("run:\r\nchmod 0700 ") + folder))
+                << messages[0].toStdString();
+        }
+        window.reset();
+        hadTmp ? qputenv("TMPDIR", oldTmp) : qunsetenv("TMPDIR");
+        qputenv("XDG_RUNTIME_DIR", oldXdg);
+        qputenv("XDG_CACHE_HOME", oldCache);
+        TearDown();
+        messages.clear();
+        hotAreaNotices.clear();
+        SetUp();
+    }
 }
 
 TEST_F(StartUpTest, NoRecordWritesTheDefaultsFirst) {

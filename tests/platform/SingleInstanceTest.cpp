@@ -457,9 +457,9 @@ TEST(InstanceFolderTest, ListenerOfAnotherUserIsNoInstance) {
     EXPECT_EQ(foreign.Received(), "");
 }
 
-// What another user can leave in a shared TMPDIR where the files once lived: a lock file of theirs,
-// a listener on the socket name and a folder of the instance folder's old name. Neither makes a start end, and of eight at the same moment
-// exactly one runs.
+// What another user can leave in a shared TMPDIR where the files once lived: a lock file of
+// theirs, a listener on the socket name and a folder of the instance folder's old name. None makes
+// a start end, and of eight at the same moment exactly one runs.
 TEST(InstanceFolderTest, OtherUsersFilesInTheSharedTmpdirNeitherStopNorDoubleTheStarts) {
     NEEDS_ROOT();
     SharedTmp tmp;

@@ -9,17 +9,24 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
+#include <optional>
 
 class TestEnvironment {
 public:
     TestEnvironment() {
-        const QByteArray own = QFile::encodeName(dir_.path());
+        // A program the tests start again (a death test's child) keeps the folder of the one that
+        // started it: a child killed by a signal would leave a folder of its own behind.
+        if (std::getenv(Marker))
+            return;
+        dir_.emplace(QDir::tempPath() + QStringLiteral("/tvt-XXXXXX")); // short: socket paths stay under 108 bytes
+        const QByteArray own = QFile::encodeName(dir_->path());
+        setenv(Marker, own.constData(), 1);
         setenv("CUPS_SERVER", (own + "/no-cups-server").constData(), 1);
         setenv("XDG_RUNTIME_DIR", own.constData(), 1);
         setenv("XDG_CACHE_HOME", (own + "/cache").constData(), 1);
     }
 
 private:
-    // Short: instance socket paths in it must stay under 108 bytes.
-    QTemporaryDir dir_{QDir::tempPath() + QStringLiteral("/tvt-XXXXXX")};
+    static constexpr const char* Marker = "TARNVALE_TEST_FOLDER";
+    std::optional<QTemporaryDir> dir_;
 };

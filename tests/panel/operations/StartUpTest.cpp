@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -262,6 +263,43 @@ TEST_F(StartUpTest, RefusedInstanceFolderIsToldAndTheStartGoesOn) {
         messages.clear();
         hotAreaNotices.clear();
         SetUp();
+    }
+}
+
+// The command the notice gives, run as the user would paste it, also for a folder whose name needs
+// quoting, makes the folder fit.
+TEST(InstanceFolderNoticeTest, TheCommandItGivesMakesTheFolderFit) {
+    const struct {
+        const char* name;
+        mode_t mode;
+    } cases[] = {{"open to others", 0777}, {"in the way", 0700}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir cache;
+        const QString home = cache.filePath(QStringLiteral("it's mine"));
+        const QByteArray oldCache = qgetenv("XDG_CACHE_HOME"), oldXdg = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home));
+        qunsetenv("XDG_RUNTIME_DIR");
+        ASSERT_EQ(mkdir(QFile::encodeName(home).constData(), 0700), 0);
+        const QString folder = home + QStringLiteral("/tarnvale");
+        if (c.mode == 0700) { // a plain file where the folder goes
+            QFile file(folder);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_EQ(mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+            ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), c.mode), 0);
+        }
+        const platform::forms::InstanceFolderCheck check = platform::forms::CheckInstanceFolder();
+        ASSERT_FALSE(check.problem.isEmpty());
+        const QString notice = InstanceFolderNotice(check);
+        const QString lead = QStringLiteral("run:\r\n");
+        ASSERT_TRUE(notice.contains(lead)) << notice.toStdString();
+        const QString command = notice.mid(notice.indexOf(lead) + lead.size()).section(QStringLiteral("\r\n"), 0, 0);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command}), 0)
+            << command.toStdString();
+        EXPECT_EQ(platform::forms::CheckInstanceFolder().problem, QString()) << command.toStdString();
+        qputenv("XDG_CACHE_HOME", oldCache);
+        qputenv("XDG_RUNTIME_DIR", oldXdg);
     }
 }
 

@@ -13,6 +13,7 @@ packages=(
   poppler-utils
   libxcb1-dev
   xvfb xauth x11-utils openbox xdotool
+  cups-daemon  # cupsd, for the printing test beside a CUPS server of its own
   clang libclang-rt-14-dev
 )
 

@@ -58,18 +58,38 @@ QString HotAreaNotice(const QString& reason, const QString& store, const QString
            QStringLiteral("\r\n\r\nSee \"Program folder\" in the README.");
 }
 
-QString InstanceFolderNotice(const QString& problem) {
-    return problem + QStringLiteral(
-                         ", so it cannot hold the program's single-instance files safely: this start "
-                         "cannot find a copy of the program that already runs, and a later start cannot "
-                         "find this one. Both would write LastStat.dat at their exit.\r\n\r\nRemove the "
-                         "folder, or set XDG_RUNTIME_DIR to a folder of your own with mode 0700.");
+QString InstanceFolderNotice(const platform::forms::InstanceFolderCheck& check) {
+    using platform::forms::InstanceRemedy;
+    const QString folder = ShellWord(check.folder);
+    QString remedy;
+    switch (check.remedy) {
+    case InstanceRemedy::Chmod:
+        remedy = QStringLiteral("To make it yours alone, run:\r\nchmod 0700 ") + folder;
+        break;
+    case InstanceRemedy::MoveAway:
+        remedy = QStringLiteral("To move it out of the way, run:\r\nmv ") + folder + QLatin1Char(' ') +
+                 ShellWord(check.folder + QStringLiteral(".old")) +
+                 QStringLiteral("\r\nThe next start makes a new one.");
+        break;
+    case InstanceRemedy::OtherRuntimeDir:
+        remedy = QStringLiteral("Unset XDG_RUNTIME_DIR, or set it to a folder of your own with mode 0700.");
+        break;
+    case InstanceRemedy::None:
+    case InstanceRemedy::OwnRuntimeDir:
+        remedy = QStringLiteral("Set XDG_RUNTIME_DIR to a folder of your own with mode 0700.");
+        break;
+    }
+    return check.problem +
+           QStringLiteral(", so it cannot hold the program's single-instance files safely: this start "
+                          "cannot find a copy of the program that already runs, and a later start cannot "
+                          "find this one. Both would write LastStat.dat at their exit.\r\n\r\n") +
+           remedy;
 }
 
 void ShowStartUpNotices() {
-    QString folderProblem;
-    if (platform::forms::InstanceFolder(&folderProblem).isEmpty())
-        ShowSystemMessage(InstanceFolderNotice(folderProblem), MessageIcon::Exclamation);
+    const platform::forms::InstanceFolderCheck folder = platform::forms::CheckInstanceFolder();
+    if (!folder.problem.isEmpty())
+        ShowSystemMessage(InstanceFolderNotice(folder), MessageIcon::Exclamation);
     const QString reason = HotAreaCreateError();
     if (reason.isEmpty())
         return;

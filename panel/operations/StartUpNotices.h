@@ -2,6 +2,8 @@
 // system: the panel buttons' control library, and the single-instance folder.
 #pragma once
 
+#include "platform/forms/SingleInstance.h"
+
 #include <QString>
 
 // The first words of the panel buttons' notice.
@@ -13,8 +15,9 @@ inline const QString HotAreaNoticeLead = QStringLiteral("The panel buttons could
 QString HotAreaNotice(const QString& reason, const QString& store, const QString& library,
                       const QString& programDir, bool storeFromEnvironment);
 
-// The single-instance notice for an instance folder that is not the user's alone.
-QString InstanceFolderNotice(const QString& problem);
+// The single-instance notice for an instance folder that is not the user's alone: what is wrong
+// and what the user can do about it.
+QString InstanceFolderNotice(const platform::forms::InstanceFolderCheck& check);
 
 // Shows each notice that applies now, once per call: the buttons when CreateHotAreas failed,
 // the folder when it was refused.

@@ -1,8 +1,8 @@
 // One running program per user and caption, through a local socket.
 #include "platform/forms/SingleInstance.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
@@ -13,6 +13,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -73,31 +74,79 @@ std::string LockPath(const QString& caption) {
     return QFile::encodeName(socket + QStringLiteral(".lock")).toStdString();
 }
 
-// What makes the folder unfit to hold the instance files, or empty when it is the user's alone.
+// What makes a folder unfit to hold the instance files; none when it is the user's alone.
+enum class Unfit { None, Link, NotFolder, Unopenable, Owner, Mode };
+
+struct FolderCheck {
+    Unfit unfit = Unfit::None;
+    QString why;
+};
+
+QString OctalMode(mode_t mode) { return QStringLiteral("%1").arg(mode & 07777, 4, 8, QLatin1Char('0')); }
+
+QString UserName(uid_t uid) {
+    const passwd* pw = getpwuid(uid);
+    const QString id = QStringLiteral("uid %1").arg(uid);
+    return pw ? QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(pw->pw_name), id) : id;
+}
+
 // Looked at through a descriptor opened without following a link, so a link put in its place
 // is seen as one.
-QString FolderProblem(const std::string& path) {
+FolderCheck CheckFolder(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         const int err = errno;
         struct stat st{};
         if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-            return QStringLiteral("is a link");
+            return {Unfit::Link, QStringLiteral("is a link")};
         if (err == ENOTDIR)
-            return QStringLiteral("is not a folder");
-        return QStringLiteral("cannot be opened: ") + QString::fromLocal8Bit(strerror(err));
+            return {Unfit::NotFolder, QStringLiteral("is not a folder")};
+        return {Unfit::Unopenable, QStringLiteral("cannot be opened: ") + QString::fromLocal8Bit(strerror(err))};
     }
     struct stat st{};
     const bool statted = fstat(fd, &st) == 0;
     const int err = errno;
     close(fd);
     if (!statted)
-        return QStringLiteral("cannot be examined: ") + QString::fromLocal8Bit(strerror(err));
+        return {Unfit::Unopenable, QStringLiteral("cannot be examined: ") + QString::fromLocal8Bit(strerror(err))};
     if (st.st_uid != getuid())
-        return QStringLiteral("belongs to user %1").arg(st.st_uid);
+        return {Unfit::Owner, QStringLiteral("belongs to user %1, with mode %2, not to you")
+                                  .arg(UserName(st.st_uid), OctalMode(st.st_mode))};
     if ((st.st_mode & 07777) != 0700)
-        return QStringLiteral("has mode %1, not 0700").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+        return {Unfit::Mode, QStringLiteral("is yours but has mode %1, not 0700").arg(OctalMode(st.st_mode))};
     return {};
+}
+
+// The base of the user's cache files: $XDG_CACHE_HOME when it is an absolute path, else ~/.cache.
+QString CacheHome() {
+    const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (xdg.startsWith(QLatin1Char('/')))
+        return xdg;
+    QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty()) {
+        if (const passwd* pw = getpwuid(getuid()))
+            home = QFile::decodeName(pw->pw_dir);
+    }
+    return home + QStringLiteral("/.cache");
+}
+
+// Whether the user may move an entry out of this folder: theirs, and not sticky.
+bool UserCanMoveOutOf(const QString& folder) {
+    struct stat st{};
+    return stat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid() &&
+           !(st.st_mode & S_ISVTX);
+}
+
+// XDG_RUNTIME_DIR is the session's and stays where it is; the cache's folder is only ours and may
+// be moved away when the user can.
+InstanceRemedy RemedyFor(const QString& folder, Unfit unfit, bool runtimeDir) {
+    if (unfit == Unfit::Mode)
+        return InstanceRemedy::Chmod;
+    if (runtimeDir)
+        return InstanceRemedy::OtherRuntimeDir;
+    if (unfit != Unfit::Unopenable && UserCanMoveOutOf(QFileInfo(folder).path()))
+        return InstanceRemedy::MoveAway;
+    return InstanceRemedy::OwnRuntimeDir;
 }
 
 enum class Lock { Taken, Busy, Unusable };
@@ -168,21 +217,35 @@ bool ClaimFirstInstance(const QString& caption) {
     return false;
 }
 
-QString InstanceFolder(QString* problem) {
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const bool runtimeDir = !folder.isEmpty();
-    if (!runtimeDir) {
-        folder = QDir::tempPath() + QStringLiteral("/tarnvale-") + QString::number(getuid());
-        // An existing one is examined below like any other; whoever made it must be us.
-        mkdir(QFile::encodeName(folder).constData(), 0700);
+InstanceFolderCheck CheckInstanceFolder() {
+    InstanceFolderCheck result;
+    result.folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    result.runtimeDir = !result.folder.isEmpty();
+    if (!result.runtimeDir) {
+        // Under the user's own home, where no other user can make the folder first; an existing
+        // one is examined below like any other: whoever made it must be us.
+        const QString cache = CacheHome();
+        mkdir(QFile::encodeName(cache).constData(), 0700);
+        result.folder = cache + QStringLiteral("/tarnvale");
+        mkdir(QFile::encodeName(result.folder).constData(), 0700);
     }
-    const QString why = FolderProblem(QFile::encodeName(folder).toStdString());
-    if (why.isEmpty())
-        return folder;
+    const FolderCheck check = CheckFolder(QFile::encodeName(result.folder).toStdString());
+    if (check.unfit == Unfit::None)
+        return result;
+    result.problem = (result.runtimeDir ? QStringLiteral("The folder %1 (XDG_RUNTIME_DIR) ")
+                                        : QStringLiteral("The folder %1 "))
+                         .arg(result.folder) +
+                     check.why;
+    result.remedy = RemedyFor(result.folder, check.unfit, result.runtimeDir);
+    return result;
+}
+
+QString InstanceFolder(QString* problem) {
+    InstanceFolderCheck check = CheckInstanceFolder();
+    if (check.problem.isEmpty())
+        return check.folder;
     if (problem)
-        *problem = (runtimeDir ? QStringLiteral("The folder %1 (XDG_RUNTIME_DIR) ") : QStringLiteral("The folder %1 "))
-                       .arg(folder) +
-                   why;
+        *problem = check.problem;
     return {};
 }
 

@@ -11,10 +11,28 @@ class QWidget;
 
 namespace platform::forms {
 
+// What the user can do about an instance folder that is refused.
+enum class InstanceRemedy {
+    None,
+    Chmod,           // theirs with another mode: give it mode 0700
+    MoveAway,        // in a folder of theirs: move it out of the way, the next start makes a new one
+    OtherRuntimeDir, // XDG_RUNTIME_DIR: unset it or point it at a folder of theirs with mode 0700
+    OwnRuntimeDir,   // nothing they can change here: point XDG_RUNTIME_DIR at a folder of theirs
+};
+
 // The folder for the instance socket and its lock, the user's alone: $XDG_RUNTIME_DIR when set,
-// else "tarnvale-<uid>" in TMPDIR (default /tmp), made with mode 0700 on first use. Either is used
-// only when it is a folder, not a link, owned by the user, with mode exactly 0700; otherwise
-// empty, and *problem says what is wrong with it.
+// else "tarnvale" in the user's cache folder ($XDG_CACHE_HOME, default ~/.cache), made with mode
+// 0700 on first use; never a shared folder such as /tmp, where another user could make it first.
+// Either is used only when it is a folder, not a link, owned by the user, with mode exactly 0700.
+struct InstanceFolderCheck {
+    QString folder;
+    bool runtimeDir = false; // the folder came from XDG_RUNTIME_DIR
+    QString problem;         // what is wrong with it, its owner and mode among it; empty when fit
+    InstanceRemedy remedy = InstanceRemedy::None;
+};
+InstanceFolderCheck CheckInstanceFolder();
+
+// The instance folder when it is fit, else empty and *problem says what is wrong with it.
 QString InstanceFolder(QString* problem = nullptr);
 
 // The socket's path for a caption: in the instance folder, named after the caption and the user's

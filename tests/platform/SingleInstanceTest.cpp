@@ -241,20 +241,26 @@ private:
 // Socket paths have room for 107 bytes: the test's folders keep their names short.
 QString ShortTempName() { return QDir::tempPath() + QStringLiteral("/tv-XXXXXX"); }
 
-// A shared temporary folder of its own as TMPDIR, and no XDG_RUNTIME_DIR: the instance folder
-// is made in it.
+// A shared temporary folder of its own as TMPDIR, a cache folder of its own as XDG_CACHE_HOME, and
+// no XDG_RUNTIME_DIR: the instance folder is made in the cache folder.
 class SharedTmp {
 public:
-    SharedTmp() : tmpdir_("TMPDIR", &path_), xdg_("XDG_RUNTIME_DIR", nullptr) {
+    SharedTmp()
+        : tmpdir_("TMPDIR", &path_), cacheHome_("XDG_CACHE_HOME", &cachePath_), xdg_("XDG_RUNTIME_DIR", nullptr) {
         chmod(dir_.path().toLocal8Bit().constData(), 01777); // like /tmp
     }
     QString Path() const { return dir_.path(); }
-    QString OwnFolder() const { return dir_.path() + QStringLiteral("/tarnvale-") + QString::number(getuid()); }
+    QString OwnFolder() const { return cache_.path() + QStringLiteral("/tarnvale"); }
+    // Where the folder once was, in the shared TMPDIR.
+    QString SharedFolder() const { return dir_.path() + QStringLiteral("/tarnvale-") + QString::number(getuid()); }
 
 private:
     QTemporaryDir dir_{ShortTempName()};
+    QTemporaryDir cache_{ShortTempName()};
     QByteArray path_ = dir_.path().toLocal8Bit();
+    QByteArray cachePath_ = cache_.path().toLocal8Bit();
     ScopedEnv tmpdir_;
+    ScopedEnv cacheHome_;
     ScopedEnv xdg_;
 };
 
@@ -267,7 +273,7 @@ mode_t ModeOf(const QString& path) {
 
 TEST(InstanceFolderTest, SocketAndLockLiveInAFolderOfTheUsersOwn) {
     {
-        SCOPED_TRACE("made in TMPDIR");
+        SCOPED_TRACE("made in the cache folder");
         SharedTmp tmp;
         const QString caption = UniqueCaption("own");
         QWidget window;
@@ -279,6 +285,7 @@ TEST(InstanceFolderTest, SocketAndLockLiveInAFolderOfTheUsersOwn) {
         EXPECT_TRUE(QFile::exists(InstanceServerName(caption) + QStringLiteral(".lock")));
         EXPECT_FALSE(ClaimFirstInstance(caption)) << "a second start finds the first";
         EXPECT_TRUE(ActivatePrevInstance(caption));
+        EXPECT_TRUE(QDir(tmp.Path()).isEmpty()) << "nothing is made in the shared TMPDIR";
     }
     {
         SCOPED_TRACE("XDG_RUNTIME_DIR");
@@ -291,76 +298,138 @@ TEST(InstanceFolderTest, SocketAndLockLiveInAFolderOfTheUsersOwn) {
         InstanceListener listener(&window);
         ASSERT_TRUE(listener.Listen(caption));
         EXPECT_EQ(QFileInfo(InstanceServerName(caption)).path(), runtime.path());
-        EXPECT_FALSE(QFile::exists(tmp.OwnFolder())) << "nothing is made in TMPDIR";
+        EXPECT_TRUE(QDir(tmp.Path()).isEmpty()) << "nothing is made in TMPDIR";
+        EXPECT_FALSE(QFile::exists(tmp.OwnFolder())) << "nor in the cache folder";
         EXPECT_TRUE(ActivatePrevInstance(caption));
     }
 }
 
+// Does what the refusal tells the user to do, as that user would.
+void CarryOut(const InstanceFolderCheck& check, const QTemporaryDir& spare) {
+    switch (check.remedy) {
+    case InstanceRemedy::Chmod:
+        ASSERT_EQ(chmod(Local(check.folder).c_str(), 0700), 0);
+        break;
+    case InstanceRemedy::MoveAway:
+        ASSERT_EQ(rename(Local(check.folder).c_str(), Local(check.folder + QStringLiteral(".old")).c_str()), 0);
+        break;
+    case InstanceRemedy::OtherRuntimeDir:
+    case InstanceRemedy::OwnRuntimeDir:
+        qputenv("XDG_RUNTIME_DIR", spare.path().toLocal8Bit());
+        break;
+    case InstanceRemedy::None:
+        FAIL() << "a refusal without a remedy";
+    }
+}
+
+// After the remedy the start has its single instance again.
+void ExpectOneInstance(const QString& caption) {
+    const InstanceFolderCheck check = CheckInstanceFolder();
+    EXPECT_EQ(check.problem, QString());
+    QWidget window;
+    InstanceListener listener(&window);
+    EXPECT_TRUE(listener.Listen(caption));
+    EXPECT_FALSE(ClaimFirstInstance(caption)) << "a later start finds the first";
+}
+
 // A folder that others could reach is not used: the start runs without the check (every start
-// runs) and says why, and nothing is put in the folder.
+// runs) and says why and what the user can do about it, and nothing is put in the folder. Done as
+// told, the next start is single again.
 TEST(InstanceFolderTest, FolderThatIsNotTheUsersAloneIsRefused) {
     const struct {
         const char* name;
         std::function<QString(const SharedTmp&, const QTemporaryDir& other)> make; // gives the folder used
         const char* why;
+        InstanceRemedy remedy;
     } cases[] = {
         {"open to others", [](const SharedTmp& t, const QTemporaryDir&) {
              mkdir(Local(t.OwnFolder()).c_str(), 0700);
              chmod(Local(t.OwnFolder()).c_str(), 0777);
              return t.OwnFolder();
-         }, "has mode 0777, not 0700"},
+         }, "is yours but has mode 0777, not 0700", InstanceRemedy::Chmod},
         {"readable by the group", [](const SharedTmp& t, const QTemporaryDir&) {
              mkdir(Local(t.OwnFolder()).c_str(), 0700);
              chmod(Local(t.OwnFolder()).c_str(), 0750);
              return t.OwnFolder();
-         }, "has mode 0750, not 0700"},
+         }, "is yours but has mode 0750, not 0700", InstanceRemedy::Chmod},
         {"a link to a folder of ours", [](const SharedTmp& t, const QTemporaryDir& other) {
              symlink(Local(other.path()).c_str(), Local(t.OwnFolder()).c_str());
              return t.OwnFolder();
-         }, "is a link"},
+         }, "is a link", InstanceRemedy::MoveAway},
         {"a plain file", [](const SharedTmp& t, const QTemporaryDir&) {
              QFile f(t.OwnFolder());
              f.open(QIODevice::WriteOnly);
              return t.OwnFolder();
-         }, "is not a folder"},
+         }, "is not a folder", InstanceRemedy::MoveAway},
         {"XDG_RUNTIME_DIR open to others", [](const SharedTmp&, const QTemporaryDir& other) {
              chmod(Local(other.path()).c_str(), 0755);
              qputenv("XDG_RUNTIME_DIR", other.path().toLocal8Bit());
              return other.path();
-         }, "has mode 0755, not 0700"},
+         }, "is yours but has mode 0755, not 0700", InstanceRemedy::Chmod},
+        {"XDG_RUNTIME_DIR a link", [](const SharedTmp& t, const QTemporaryDir& other) {
+             const QString link = t.Path() + QStringLiteral("/runtime");
+             symlink(Local(other.path()).c_str(), Local(link).c_str());
+             qputenv("XDG_RUNTIME_DIR", link.toLocal8Bit());
+             return link;
+         }, "is a link", InstanceRemedy::OtherRuntimeDir},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SharedTmp tmp;
-        QTemporaryDir other; // 0700, ours
+        QTemporaryDir other(ShortTempName()), spare(ShortTempName()); // 0700, ours
         const QString folder = c.make(tmp, other);
         QString problem;
         EXPECT_TRUE(InstanceFolder(&problem).isEmpty());
         EXPECT_TRUE(problem.contains(folder)) << problem.toStdString();
         EXPECT_TRUE(problem.endsWith(QLatin1String(c.why))) << problem.toStdString();
+        const InstanceFolderCheck check = CheckInstanceFolder();
+        EXPECT_EQ(check.folder, folder);
+        EXPECT_EQ(check.problem, problem);
+        EXPECT_EQ(check.remedy, c.remedy);
         const QString caption = UniqueCaption("refused");
         EXPECT_TRUE(InstanceServerName(caption).isEmpty());
-        QWidget window;
-        InstanceListener listener(&window);
-        EXPECT_TRUE(ClaimFirstInstance(caption));
-        EXPECT_FALSE(listener.Listen(caption));
-        EXPECT_TRUE(ClaimFirstInstance(caption)) << "a later start runs too";
-        EXPECT_FALSE(ActivatePrevInstance(caption));
+        {
+            QWidget window;
+            InstanceListener listener(&window);
+            EXPECT_TRUE(ClaimFirstInstance(caption));
+            EXPECT_FALSE(listener.Listen(caption));
+            EXPECT_TRUE(ClaimFirstInstance(caption)) << "a later start runs too";
+            EXPECT_FALSE(ActivatePrevInstance(caption));
+        }
         EXPECT_TRUE(QDir(other.path()).isEmpty()) << "nothing was put behind the link";
+        CarryOut(check, spare);
+        ExpectOneInstance(caption);
     }
 }
 
-
-TEST(InstanceFolderTest, AnotherUsersFolderIsRefused) {
+// Another user's folder where the folder once lived, in the shared TMPDIR, is no concern of the
+// start: it runs with its single instance and says nothing. One of theirs in the user's cache
+// folder (made there by a program run with the user's home) is refused with its owner and mode,
+// and moved out of the way as told the next start is single again.
+TEST(InstanceFolderTest, AnotherUsersFolderNeitherStopsNorDoublesTheStart) {
     NEEDS_ROOT();
+    const QString caption = UniqueCaption("theirs");
+    {
+        SharedTmp tmp;
+        ASSERT_EQ(mkdir(Local(tmp.SharedFolder()).c_str(), 0700), 0);
+        ASSERT_EQ(chown(Local(tmp.SharedFolder()).c_str(), Nobody().uid, Nobody().gid), 0);
+        ExpectOneInstance(caption);
+        EXPECT_TRUE(QDir(tmp.SharedFolder()).isEmpty());
+    }
     SharedTmp tmp;
     ASSERT_EQ(mkdir(Local(tmp.OwnFolder()).c_str(), 0700), 0);
     ASSERT_EQ(chown(Local(tmp.OwnFolder()).c_str(), Nobody().uid, Nobody().gid), 0);
-    QString problem;
-    EXPECT_TRUE(InstanceFolder(&problem).isEmpty());
-    EXPECT_TRUE(problem.endsWith(QStringLiteral("belongs to user %1").arg(Nobody().uid))) << problem.toStdString();
-    EXPECT_TRUE(ClaimFirstInstance(UniqueCaption("theirs")));
+    const InstanceFolderCheck check = CheckInstanceFolder();
+    const QString name = QString::fromLocal8Bit(getpwuid(Nobody().uid)->pw_name);
+    EXPECT_EQ(check.problem, QStringLiteral("The folder %1 belongs to user %2 (uid %3), with mode 0700, not to you")
+                                 .arg(tmp.OwnFolder(), name)
+                                 .arg(Nobody().uid));
+    EXPECT_EQ(check.remedy, InstanceRemedy::MoveAway);
+    EXPECT_TRUE(ClaimFirstInstance(caption));
     EXPECT_TRUE(QDir(tmp.OwnFolder()).isEmpty());
+    QTemporaryDir spare(ShortTempName());
+    CarryOut(check, spare);
+    ExpectOneInstance(caption);
 }
 
 // Another user listening on the instance's own socket path is no instance: no request goes to it
@@ -388,9 +457,9 @@ TEST(InstanceFolderTest, ListenerOfAnotherUserIsNoInstance) {
     EXPECT_EQ(foreign.Received(), "");
 }
 
-// What another user can leave in a shared TMPDIR where the files once lived: a lock file of theirs
-// and a listener on the socket name. Neither makes a start end, and of eight at the same moment
-// exactly one runs.
+// What another user can leave in a shared TMPDIR where the files once lived: a lock file of
+// theirs, a listener on the socket name and a folder of the instance folder's old name. None makes
+// a start end, and of eight at the same moment exactly one runs.
 TEST(InstanceFolderTest, OtherUsersFilesInTheSharedTmpdirNeitherStopNorDoubleTheStarts) {
     NEEDS_ROOT();
     SharedTmp tmp;
@@ -403,6 +472,8 @@ TEST(InstanceFolderTest, OtherUsersFilesInTheSharedTmpdirNeitherStopNorDoubleThe
     ASSERT_EQ(chown(Local(oldName + QStringLiteral(".lock")).c_str(), Nobody().uid, Nobody().gid), 0);
     ForeignListener foreign(oldName, Nobody());
     ASSERT_TRUE(foreign.Listening());
+    ASSERT_EQ(mkdir(Local(tmp.SharedFolder()).c_str(), 0700), 0);
+    ASSERT_EQ(chown(Local(tmp.SharedFolder()).c_str(), Nobody().uid, Nobody().gid), 0);
 
     Starts starts(caption);
     constexpr int n = 8;

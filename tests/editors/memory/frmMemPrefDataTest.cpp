@@ -2,6 +2,7 @@
 // or nearly full page with the real channel window, Edit and Delete, the heading sorts and the
 // drag-move in the list.
 #include "tests/editors/MemEditBench.h"
+#include "tests/support/PrintToFile.h"
 
 #include "editors/memory/frmMemPrefData.h"
 #include "editors/memory/frmMemPrefDataDetail.h"
@@ -244,7 +245,7 @@ TEST_F(PageWindow, PrintPrintsThePageAsEditedBeforeOk) {
     EXPECT_FALSE(QFile::exists(pdf));
 
     Activate(*window);
-    WhenModal<QPrintDialog>([](QPrintDialog& d) { d.accept(); });
+    WhenModal<QPrintDialog>([pdf](QPrintDialog& d) { PrintToFile(d, pdf); });
     window->CcmdPrint->click();
     EXPECT_EQ(PrintKind, PrintMemoryPage);
     ASSERT_TRUE(QFile::exists(pdf));

@@ -2,6 +2,7 @@
 // the list, listening to an entry, deleting, adding, OK, export and import, and the closing rule.
 #include "tests/editors/SkipDialogs.h"
 #include "tests/panel/ScanBench.h"
+#include "tests/support/PrintToFile.h"
 
 #include "editors/EditorState.h"
 #include "editors/Install.h"
@@ -495,9 +496,9 @@ TEST_F(SkipPrefTest, PrintPrintsTheWorkingList) {
     EXPECT_EQ(PrintKind, -1);
     EXPECT_FALSE(QFile::exists(pdf));
 
-    dialogs_.OtherModal = [](QWidget* w) {
+    dialogs_.OtherModal = [pdf](QWidget* w) {
         if (auto* d = qobject_cast<QPrintDialog*>(w))
-            d->accept();
+            PrintToFile(*d, pdf);
     };
     window->CcmdPrint->click();
     EXPECT_EQ(PrintKind, PrintSkipList);

@@ -1,6 +1,7 @@
 // Tests of the intelligent memory window on an emulated receiver: the read at the first
 // activation, the panel's copy in intelligent-memory tune mode, a failed read, and the tab ring.
 #include "tests/panel/ScanBench.h"
+#include "tests/support/PrintToFile.h"
 
 #include "editors/EditorState.h"
 #include "editors/printing/PrinterDevice.h"
@@ -85,9 +86,9 @@ TEST_F(IntelMemWindowTest, PrintPrintsTheShownLines) {
     rx(1).intelMemory[1] = {89'100'000, 1};
     Show();
     QTimer accepter;
-    QObject::connect(&accepter, &QTimer::timeout, [] {
+    QObject::connect(&accepter, &QTimer::timeout, [&] {
         if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
-            d->accept();
+            PrintToFile(*d, pdf);
     });
     accepter.start(0);
     window->CcmdPrint->click();

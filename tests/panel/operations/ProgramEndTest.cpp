@@ -159,12 +159,14 @@ TEST(ProgramEndTest, AReadOnlyProgramFolderStillTakesTheRunsRecord) {
               QStringList{QStringLiteral("LastStat.dat")});
 }
 
-// Eight starts at the same moment on one program folder, in a shared TMPDIR where (when the test
-// can act as another user) someone else's lock file and listener lie where the instance files
-// once lived: seven find the first and end, one runs on.
+// Eight starts at the same moment on one program folder, without XDG_RUNTIME_DIR, in a shared
+// TMPDIR where (when the test can act as another user) someone else's folder, lock file and
+// listener lie where the instance files once lived: seven find the first and end, one runs on.
 TEST(ProgramEndTest, EightStartsAtOnceLeaveOneInstance) {
-    QTemporaryDir home, tmp(QDir::tempPath() + QStringLiteral("/tv-XXXXXX"));
-    ASSERT_TRUE(home.isValid() && tmp.isValid());
+    // Short names: the instance socket's path must stay under 108 bytes.
+    QTemporaryDir home, tmp(QDir::tempPath() + QStringLiteral("/tv-XXXXXX")),
+        cache(QDir::tempPath() + QStringLiteral("/tv-XXXXXX"));
+    ASSERT_TRUE(home.isValid() && tmp.isValid() && cache.isValid());
     chmod(tmp.path().toLocal8Bit().constData(), 01777); // like /tmp
     std::unique_ptr<ForeignListener> foreign;
     if (geteuid() == 0) {
@@ -174,8 +176,12 @@ TEST(ProgramEndTest, EightStartsAtOnceLeaveOneInstance) {
         ASSERT_EQ(chown(QFile::encodeName(lock.fileName()).constData(), Nobody().uid, Nobody().gid), 0);
         foreign = std::make_unique<ForeignListener>(oldName, Nobody());
         ASSERT_TRUE(foreign->Listening());
+        const QByteArray oldFolder = QFile::encodeName(tmp.path() + QStringLiteral("/tarnvale-0"));
+        ASSERT_EQ(mkdir(oldFolder.constData(), 0700), 0);
+        ASSERT_EQ(chown(oldFolder.constData(), Nobody().uid, Nobody().gid), 0);
     }
-    const QProcessEnvironment env = ProgramEnvironment(home.path(), {}, tmp.path());
+    QProcessEnvironment env = ProgramEnvironment(home.path(), {}, tmp.path());
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
     std::vector<std::unique_ptr<QProcess>> starts;
     for (int i = 0; i < 8; ++i) {
         starts.push_back(std::make_unique<QProcess>());

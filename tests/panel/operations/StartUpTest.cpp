@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -222,29 +223,98 @@ TEST_F(StartUpTest, PanelButtonsThatCannotBeMadeAreToldOnceAndTheStartGoesOn) {
     }
 }
 
-// An instance folder that is not the user's alone is said at the start, which goes on without the
-// single-instance check rather than not at all.
+// An instance folder that is not the user's alone is said at the start with what to do about it,
+// and the start goes on without the single-instance check rather than not at all. Another user's
+// folder where the folder once lived, in the shared TMPDIR, is no concern: the start says nothing
+// and a second one finds it.
 TEST_F(StartUpTest, RefusedInstanceFolderIsToldAndTheStartGoesOn) {
-    QTemporaryDir tmp;
-    const QByteArray tmpPath = tmp.path().toLocal8Bit();
-    const QByteArray oldTmp = qgetenv("TMPDIR"), oldXdg = qgetenv("XDG_RUNTIME_DIR");
-    const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR"), hadXdg = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
-    qputenv("TMPDIR", tmpPath);
-    qunsetenv("XDG_RUNTIME_DIR");
-    const QString folder = tmp.path() + QStringLiteral("/tarnvale-") + QString::number(getuid());
-    mkdir(folder.toLocal8Bit().constData(), 0700);
-    chmod(folder.toLocal8Bit().constData(), 0777);
-    UsePorts({1});
-    EXPECT_TRUE(Start());
-    EXPECT_EQ(CurPanelMode, ModePrgScanRun);
-    RunEventsUntil([&] { return !messages.empty(); });
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The folder ") + folder + QStringLiteral(" has mode 0777")))
-        << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QLatin1String("XDG_RUNTIME_DIR")));
-    window.reset();
-    hadTmp ? qputenv("TMPDIR", oldTmp) : qunsetenv("TMPDIR");
-    hadXdg ? qputenv("XDG_RUNTIME_DIR", oldXdg) : qunsetenv("XDG_RUNTIME_DIR");
+    const struct {
+        const char* name;
+        bool theirsInTmp; // else the cache folder's own is open to others
+    } cases[] = {{"open to others", false}, {"another user's in TMPDIR", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.theirsInTmp && geteuid() != 0)
+            continue; // only root can hand a folder to another user
+        QTemporaryDir tmp, cache;
+        chmod(QFile::encodeName(tmp.path()).constData(), 01777); // like /tmp
+        // The test program's own runtime and cache folders are set; TMPDIR may not be.
+        const QByteArray oldTmp = qgetenv("TMPDIR"), oldXdg = qgetenv("XDG_RUNTIME_DIR"),
+                         oldCache = qgetenv("XDG_CACHE_HOME");
+        const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString folder = c.theirsInTmp ? tmp.path() + QStringLiteral("/tarnvale-") + QString::number(getuid())
+                                             : cache.path() + QStringLiteral("/tarnvale");
+        mkdir(QFile::encodeName(folder).constData(), 0700);
+        if (c.theirsInTmp)
+            ASSERT_EQ(chown(QFile::encodeName(folder).constData(), Nobody().uid, Nobody().gid), 0);
+        else
+            chmod(QFile::encodeName(folder).constData(), 0777);
+        UsePorts({1});
+        EXPECT_TRUE(Start());
+        EXPECT_EQ(CurPanelMode, ModePrgScanRun);
+        // The buttons' notice (the bench has no store) comes after the folder's.
+        RunEventsUntil([&] { return !hotAreaNotices.empty(); });
+        ASSERT_FALSE(hotAreaNotices.empty());
+        if (c.theirsInTmp) {
+            EXPECT_TRUE(messages.empty()) << messages[0].toStdString();
+            EXPECT_FALSE(platform::forms::ClaimFirstInstance(InstanceCaption)) << "a second start finds the first";
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The folder ") + folder +
+                                               QStringLiteral(" is yours but has mode 0777")))
+                << messages[0].toStdString();
+            EXPECT_TRUE(messages[0].endsWith(QStringLiteral("run:\r\nchmod 0700 ") + folder))
+                << messages[0].toStdString();
+        }
+        window.reset();
+        hadTmp ? qputenv("TMPDIR", oldTmp) : qunsetenv("TMPDIR");
+        qputenv("XDG_RUNTIME_DIR", oldXdg);
+        qputenv("XDG_CACHE_HOME", oldCache);
+        TearDown();
+        messages.clear();
+        hotAreaNotices.clear();
+        SetUp();
+    }
+}
+
+// The command the notice gives, run as the user would paste it, also for a folder whose name needs
+// quoting, makes the folder fit.
+TEST(InstanceFolderNoticeTest, TheCommandItGivesMakesTheFolderFit) {
+    const struct {
+        const char* name;
+        mode_t mode;
+    } cases[] = {{"open to others", 0777}, {"in the way", 0700}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir cache;
+        const QString home = cache.filePath(QStringLiteral("it's mine"));
+        const QByteArray oldCache = qgetenv("XDG_CACHE_HOME"), oldXdg = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(home));
+        qunsetenv("XDG_RUNTIME_DIR");
+        ASSERT_EQ(mkdir(QFile::encodeName(home).constData(), 0700), 0);
+        const QString folder = home + QStringLiteral("/tarnvale");
+        if (c.mode == 0700) { // a plain file where the folder goes
+            QFile file(folder);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        } else {
+            ASSERT_EQ(mkdir(QFile::encodeName(folder).constData(), 0700), 0);
+            ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), c.mode), 0);
+        }
+        const platform::forms::InstanceFolderCheck check = platform::forms::CheckInstanceFolder();
+        ASSERT_FALSE(check.problem.isEmpty());
+        const QString notice = InstanceFolderNotice(check);
+        const QString lead = QStringLiteral("run:\r\n");
+        ASSERT_TRUE(notice.contains(lead)) << notice.toStdString();
+        const QString command = notice.mid(notice.indexOf(lead) + lead.size()).section(QStringLiteral("\r\n"), 0, 0);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command}), 0)
+            << command.toStdString();
+        EXPECT_EQ(platform::forms::CheckInstanceFolder().problem, QString()) << command.toStdString();
+        qputenv("XDG_CACHE_HOME", oldCache);
+        qputenv("XDG_RUNTIME_DIR", oldXdg);
+    }
 }
 
 TEST_F(StartUpTest, NoRecordWritesTheDefaultsFirst) {

@@ -1,5 +1,6 @@
 // The built program, run as a user runs it: ended by each ending signal, also while a message box
-// is up, it ends normally and the record it leaves holds the run's changes; of eight started at once on one program folder, one runs.
+// is up, it ends normally within seconds and writes the run's record; of eight started at once on
+// one program folder, one runs.
 #include "link/AppPath.h"
 #include "link/Globals.h"
 #include "link/Tables.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,11 +19,13 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 namespace {
 
@@ -55,6 +59,51 @@ QProcessEnvironment ProgramEnvironment(const QString& home, const QString& runti
     return env;
 }
 
+// An ending is to be over within this.
+constexpr qint64 EndLimitMs = 10'000;
+
+// A record in the program folder home, its file time long past so that a written one shows.
+void StoreOldRecord(const QString& home, const std::function<void(LastStatData&)>& edit) {
+    qputenv("TARNVALE_HOME", home.toLocal8Bit());
+    InitAppPath();
+    InitBandData();
+    InitLastStat(LastStat);
+    edit(LastStat);
+    ASSERT_TRUE(SaveLastStat());
+    const utimbuf old{1'000'000, 1'000'000};
+    ASSERT_EQ(utime(QFile::encodeName(LastStatPath()).constData(), &old), 0);
+    qunsetenv("TARNVALE_HOME");
+}
+
+// Waits until the process has slept without a break for a while: then it waits in an event loop,
+// such as a box's, for something to happen.
+bool WaitUntilIdle(qint64 pid) {
+    QElapsedTimer t;
+    t.start();
+    int asleep = 0;
+    while (asleep < 30 && t.elapsed() < 10000) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const qsizetype state = line.lastIndexOf(')') + 2; // after the command's name in parentheses
+        asleep = state < line.size() && line[state] == 'S' ? asleep + 1 : 0;
+        QThread::msleep(10);
+    }
+    return asleep >= 30;
+}
+
+// Sends the signal and waits for the end: true when it came within the limit.
+bool EndsWithinLimit(QProcess& program, int sig) {
+    QElapsedTimer t;
+    t.start();
+    kill(static_cast<pid_t>(program.processId()), sig);
+    if (!program.waitForFinished(30000))
+        return false;
+    EXPECT_LT(t.elapsed(), EndLimitMs);
+    return t.elapsed() < EndLimitMs;
+}
+
 bool WaitUntilCatching(const QProcess& program, int sig) {
     QElapsedTimer t;
     t.start();
@@ -74,13 +123,7 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         SCOPED_TRACE(c.noticeUp ? "with the notice up" : "");
         QTemporaryDir home, runtime;
         ASSERT_TRUE(home.isValid() && runtime.isValid());
-        qputenv("TARNVALE_HOME", home.path().toLocal8Bit());
-        InitAppPath();
-        InitBandData();
-        InitLastStat(LastStat);
-        LastStat.PriorityOn = 1; // the start switches it off: the priority channel is empty
-        ASSERT_TRUE(SaveLastStat());
-        qunsetenv("TARNVALE_HOME");
+        StoreOldRecord(home.path(), [](LastStatData&) {});
 
         QProcess program;
         QProcessEnvironment env = ProgramEnvironment(home.path(), runtime.path()); // no other instance to meet
@@ -92,18 +135,38 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         ASSERT_TRUE(program.waitForStarted(5000));
 
         ASSERT_TRUE(WaitUntilCatching(program, sig));
-        kill(static_cast<pid_t>(program.processId()), sig);
-        ASSERT_TRUE(program.waitForFinished(30000));
+        ASSERT_TRUE(EndsWithinLimit(program, sig));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
 
+        // The signal may come before the start is through, which it then cuts short: what the
+        // exit writes is the record as the run left it.
         qputenv("TARNVALE_HOME", home.path().toLocal8Bit());
         InitAppPath();
+        EXPECT_GT(QFileInfo(LastStatPath()).lastModified().toSecsSinceEpoch(), 1'000'000) << "the exit wrote the record";
         LastStatData stored;
-        ASSERT_TRUE(ReadLastStat(stored));
-        EXPECT_EQ(stored.PriorityOn, 0) << "the exit wrote the record";
+        EXPECT_TRUE(ReadLastStat(stored));
         qunsetenv("TARNVALE_HOME");
     }
+}
+
+// A record that fails its check brings the start's "Problem in data file." box; offscreen nobody
+// can answer it. The signal ends the program within seconds, as after the box's OK: the record
+// deleted, so that the next start begins with the defaults.
+TEST(ProgramEndTest, EndingSignalDoesNotWaitForTheStartsBox) {
+    QTemporaryDir home, runtime;
+    ASSERT_TRUE(home.isValid() && runtime.isValid());
+    StoreOldRecord(home.path(), [](LastStatData& r) { r.RestoreMode = 2; });
+    QProcess program;
+    program.setProcessEnvironment(ProgramEnvironment(home.path(), runtime.path()));
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TARNVALE_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(WaitUntilCatching(program, SIGTERM));
+    ASSERT_TRUE(WaitUntilIdle(program.processId())) << "the box is up";
+    ASSERT_TRUE(EndsWithinLimit(program, SIGTERM));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("LastStat.dat"))));
 }
 
 // Eight starts at the same moment on one program folder, in a shared TMPDIR where (when the test

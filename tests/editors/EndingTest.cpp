@@ -12,9 +12,11 @@
 #include "editors/transfers/frmSending.h"
 #include "emulator/EmulatorPort.h"
 #include "platform/clock/EndWake.h"
+#include "platform/forms/CommonDialog.h"
 #include "platform/serial/SerialDevice.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -127,6 +129,18 @@ public:
 private:
     QTimer timer_;
     QPointer<QWidget> last_;
+};
+
+// Counts the dialogs shown while it lives.
+class DialogShows : public QObject {
+public:
+    DialogShows() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched))
+            ++count;
+        return false;
+    }
+    int count = 0;
 };
 
 class EndingTest : public PanelBench {
@@ -245,46 +259,107 @@ TEST_F(EndingTest, SilentReceiverInAnExportEndsTheTransferAndTheProgram) {
     EXPECT_EQ(StoredRecord().Pattern, 2);
 }
 
+// The two ordinary endings: a signal, and the session manager's Quit.
+const struct Ending {
+    const char* name;
+    void (*end)();
+} Endings[] = {
+    {"SIGTERM", [] { kill(getpid(), SIGTERM); }},
+    {"session end", [] {
+         QEvent quit(QEvent::Quit);
+         QCoreApplication::sendEvent(qApp, &quit);
+     }},
+};
+
 // Closing the memory window with unsaved changes asks whether to save them; the ending leaves the
 // window without asking and without saving, and the record keeps the bank as it was committed.
 TEST_F(EndingTest, EditorWithUnsavedChangesClosesWithoutItsQuestion) {
-    StartPanel([](LastStatData& r) { r.MemFileName = AppPath + QStringLiteral("Memory/bank.txt"); });
-    ASSERT_TRUE(QDir().mkpath(AppPath + QStringLiteral("Memory")));
-    const QString bankFile = AppPath + QStringLiteral("Memory/bank.txt");
-    MemoryBank bank;
-    for (int p = 1; p <= MemoryPageCount; ++p)
-        bank[p] = LastStat.Pages[p];
-    ListFileError error;
-    ASSERT_TRUE(WriteMemFile(bankFile, bank, error));
-    QFile file(bankFile);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray onDisk = file.readAll();
-    file.close();
+    for (const Ending& c : Endings) {
+        SCOPED_TRACE(c.name);
+        StartPanel([](LastStatData& r) { r.MemFileName = AppPath + QStringLiteral("Memory/bank.txt"); });
+        ASSERT_TRUE(QDir().mkpath(AppPath + QStringLiteral("Memory")));
+        const QString bankFile = AppPath + QStringLiteral("Memory/bank.txt");
+        MemoryBank bank;
+        for (int p = 1; p <= MemoryPageCount; ++p)
+            bank[p] = LastStat.Pages[p];
+        ListFileError error;
+        ASSERT_TRUE(WriteMemFile(bankFile, bank, error));
+        QFile file(bankFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray onDisk = file.readAll();
+        file.close();
 
-    ModalWatch boxes;
-    QElapsedTimer t;
-    {
-        frmMemPref w;
-        QTimer::singleShot(0, &w, [&] {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
-            // A new list with an edit: closing the window now would ask about saving it.
-            w.CcmdNewFile->click();
-            WorkMemPages[2].Channels[5] = {145'500'000, ModeNFM, 0, QStringLiteral("edit")};
-            t.start();
-            kill(getpid(), SIGTERM);
-        });
-        // Nobody answers: past a generous while the test gives up the window's loop itself.
-        QTimer::singleShot(20000, &w, [] { QCoreApplication::exit(1); });
-        w.exec();
+        ModalWatch boxes;
+        QElapsedTimer t;
+        {
+            frmMemPref w;
+            QTimer::singleShot(0, &w, [&] {
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+                // A new list with an edit: closing the window now would ask about saving it.
+                w.CcmdNewFile->click();
+                WorkMemPages[2].Channels[5] = {145'500'000, ModeNFM, 0, QStringLiteral("edit")};
+                t.start();
+                c.end();
+            });
+            // Nobody answers: past a generous while the test gives up the window's loop itself.
+            QTimer::singleShot(20000, &w, [] { QCoreApplication::exit(1); });
+            w.exec();
+        }
+        EXPECT_LT(t.elapsed(), EndLimitMs) << "the window did not wait for an answer";
+        EXPECT_EQ(boxes.seen, std::set<std::string>{"frmMemPref"}) << "no question came up";
+        EXPECT_FALSE(rx(1).Attached());
+        EXPECT_EQ(rx(1).Commands().back(), "AP0");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), onDisk) << "nothing was saved";
+        EXPECT_EQ(StoredRecord().Pages[2].Channels[5].Freq, 0) << "nothing was committed";
+        EXPECT_TRUE(messages.empty());
+        TearDown(); // the next case on a fresh bench
+        SetUp();
     }
-    EXPECT_LT(t.elapsed(), EndLimitMs) << "the window did not wait for an answer";
-    EXPECT_EQ(boxes.seen, std::set<std::string>{"frmMemPref"}) << "no question came up";
-    EXPECT_FALSE(rx(1).Attached());
-    EXPECT_EQ(rx(1).Commands().back(), "AP0");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), onDisk) << "nothing was saved";
-    EXPECT_EQ(StoredRecord().Pages[2].Channels[5].Freq, 0) << "nothing was committed";
-    EXPECT_TRUE(messages.empty());
+}
+
+// A question of the program's own and a file dialog, each open when the ending comes, answer as
+// cancelled; asked again afterwards, neither shows at all.
+TEST_F(EndingTest, OpenQuestionAndFileDialogAnswerCancel) {
+    const struct {
+        const char* name;
+        std::function<bool()> ask; // true when the answer is a cancel
+    } cases[] = {
+        {"question", [] {
+             return ShowMsgDialog(QStringLiteral("Do you want to Export?"), MsgOKCancel, MsgIconQuestion,
+                                  MsgDefault2) == MsgResultCancel;
+         }},
+        {"file dialog", [] {
+             platform::forms::CommonDialog dialog;
+             dialog.CancelError = true;
+             return dialog.ShowOpen(MainForm()).Number == platform::forms::CdlCancel;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartPanel();
+        bool signalled = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() && !signalled) {
+                signalled = true;
+                kill(getpid(), SIGTERM);
+            }
+        });
+        look.start(1);
+        QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(1); });
+        QElapsedTimer t;
+        t.start();
+        EXPECT_TRUE(c.ask());
+        EXPECT_LT(t.elapsed(), EndLimitMs);
+        EXPECT_TRUE(signalled);
+        EXPECT_FALSE(rx(1).Attached()) << "the exit ran";
+        DialogShows shows;
+        EXPECT_TRUE(c.ask());
+        EXPECT_EQ(shows.count, 0) << "a dialog came up after the ending";
+        TearDown();
+        SetUp();
+    }
 }
 
 // The start's box about a record that failed its check is up, shown for real, and nobody

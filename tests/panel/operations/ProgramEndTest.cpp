@@ -75,13 +75,14 @@ void StoreOldRecord(const QString& home, const std::function<void(LastStatData&)
     qunsetenv("TARNVALE_HOME");
 }
 
-// Waits until the process has slept without a break for a while: then it waits in an event loop,
-// such as a box's, for something to happen.
+// Waits until the process has slept without a break for a second, longer than any wait of the
+// start: then it waits in an event loop, its own or a box's, for something to happen.
 bool WaitUntilIdle(qint64 pid) {
+    constexpr int Looks = 100; // 10 ms apart
     QElapsedTimer t;
     t.start();
     int asleep = 0;
-    while (asleep < 30 && t.elapsed() < 10000) {
+    while (asleep < Looks && t.elapsed() < 20000) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
         if (!stat.open(QIODevice::ReadOnly))
             return false;
@@ -90,7 +91,7 @@ bool WaitUntilIdle(qint64 pid) {
         asleep = state < line.size() && line[state] == 'S' ? asleep + 1 : 0;
         QThread::msleep(10);
     }
-    return asleep >= 30;
+    return asleep >= Looks;
 }
 
 // Sends the signal and waits for the end: true when it came within the limit.
@@ -123,7 +124,8 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         SCOPED_TRACE(c.noticeUp ? "with the notice up" : "");
         QTemporaryDir home, runtime;
         ASSERT_TRUE(home.isValid() && runtime.isValid());
-        StoreOldRecord(home.path(), [](LastStatData&) {});
+        // The start switches it off: the priority channel is empty.
+        StoreOldRecord(home.path(), [](LastStatData& r) { r.PriorityOn = 1; });
 
         QProcess program;
         QProcessEnvironment env = ProgramEnvironment(home.path(), runtime.path()); // no other instance to meet
@@ -135,17 +137,17 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         ASSERT_TRUE(program.waitForStarted(5000));
 
         ASSERT_TRUE(WaitUntilCatching(program, sig));
+        ASSERT_TRUE(WaitUntilIdle(program.processId())) << "the start is through";
         ASSERT_TRUE(EndsWithinLimit(program, sig));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
 
-        // The signal may come before the start is through, which it then cuts short: what the
-        // exit writes is the record as the run left it.
         qputenv("TARNVALE_HOME", home.path().toLocal8Bit());
         InitAppPath();
         EXPECT_GT(QFileInfo(LastStatPath()).lastModified().toSecsSinceEpoch(), 1'000'000) << "the exit wrote the record";
         LastStatData stored;
-        EXPECT_TRUE(ReadLastStat(stored));
+        ASSERT_TRUE(ReadLastStat(stored));
+        EXPECT_EQ(stored.PriorityOn, 0) << "the record holds the run's change";
         qunsetenv("TARNVALE_HOME");
     }
 }

@@ -1,6 +1,8 @@
 // Seconds since midnight, the 32-bit tick count, and waits that sleep between looks.
 #include "link/Clocks.h"
 
+#include "link/EndingWaits.h"
+
 #include "platform/clock/Clock.h"
 
 #include <algorithm>
@@ -30,7 +32,7 @@ void WaitSinceTicks(double start, double seconds) {
     const double limitMs = seconds * 1000.0;
     double elapsedMs;
     // Sleep through what is left in one go; the short sleeps only wait for the last tick to turn.
-    while ((elapsedMs = TickDiff(start, TickClock())) <= limitMs) {
+    while ((elapsedMs = TickDiff(start, TickClock())) <= limitMs && !EndCutsWait()) {
         const double leftMicros = (limitMs - elapsedMs) * 1000.0;
         platform::clock::SleepMicroseconds(
             std::max(PollSleepMicroseconds, static_cast<unsigned>(leftMicros)));

@@ -10,7 +10,8 @@ double TickClock();
 double TicksToUnsigned(std::int32_t ticks);
 // now - start in ms, across a wrap of the tick counter.
 double TickDiff(double start, double now);
-// Busy waits that sleep briefly between polls so they do not hold a core.
+// Busy waits that sleep briefly between polls so they do not hold a core. An end asked cuts them
+// short (EndingWaits.h).
 void WaitSeconds(double seconds);
 void WaitSinceTicks(double start, double seconds);
 // Seconds since start by SecondsClock, across midnight.

@@ -4,6 +4,7 @@
 #include "link/Clocks.h"
 #include "link/CommPort.h"
 #include "link/Debug.h"
+#include "link/EndingWaits.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
 #include "link/LineAssembly.h"
@@ -41,7 +42,19 @@ double WaitBudget(double limit) {
     const double animation = ScanAnimationDueIn();
     if (animation >= 0)
         budget = std::min(budget, animation);
+    const double end = EndWaitLeft();
+    if (end >= 0)
+        budget = std::min(budget, end);
     return std::max(budget, ShortestWaitSeconds);
+}
+
+// An end asked gives the wait up as a time-out; the trace says why.
+bool CutByEnd() {
+    if (!EndCutsWait())
+        return false;
+    DebugPrint(QStringLiteral("Wait ended: the program is ending"), 1);
+    LinkErrorNo = ErrTimeOut;
+    return true;
 }
 
 // Reads and clears the port's error state; pending line errors end the exchange with ErrLineErrors.
@@ -99,6 +112,8 @@ bool WaitForCts(bool wanted, double limit, const QString& timeoutTrace) {
             LinkErrorNo = ErrTimeOut;
             return false;
         }
+        if (CutByEnd())
+            return false;
         WaitCommLines(WaitBudget(limit));
     }
 }
@@ -221,6 +236,8 @@ bool ReceiveReply(QString& text) {
             LinkErrorNo = ErrTimeOut;
             break;
         }
+        if (CutByEnd())
+            break;
         WaitCommInput(WaitBudget(WaitLimitSeconds));
     }
     std::uint32_t ignored = 0;

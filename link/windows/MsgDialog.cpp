@@ -5,6 +5,7 @@
 #include "link/PanelHooks.h"
 #include "link/windows/WindowServices.h"
 #include "link/windows/frmMsgDialog.h"
+#include "platform/clock/EndWake.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -24,6 +25,11 @@ I2 ShowMsgDialog(const QString& text, I2 buttons, I2 icon, I2 defaultButton) {
     MsgRequest.Icon = icon;
     MsgRequest.DefaultButton = defaultButton;
     KeyRepeatGuard = 0;
+    // Once the program is ending nobody is left to answer: Cancel, as a window closed without a button.
+    if (platform::clock::EndAsked()) {
+        MsgRequest.Result = MsgResultCancel;
+        return MsgRequest.Result;
+    }
 
     CallHook(Hooks().StopButtonRepeatMode);
     CallHook(Hooks().DisableQuarnArea);

@@ -2,6 +2,7 @@
 #include "link/windows/WindowServices.h"
 
 #include "link/windows/MsgDialogCaption.h"
+#include "platform/clock/EndWake.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -126,6 +127,11 @@ void ShowSystemMessage(const QString& text, MessageIcon icon) {
         MessageSink()(text, icon);
         return;
     }
+    // Once the program is ending nobody is left to answer: the text goes to the terminal.
+    if (platform::clock::EndAsked()) {
+        qWarning("%s", qUtf8Printable(text));
+        return;
+    }
     QMessageBox box(BoxIcon(icon), QStringLiteral("Korvel Scanning Receiver Controller"), text,
                     QMessageBox::Ok, QApplication::activeWindow());
     FitCaption(box);
@@ -137,6 +143,8 @@ void SetSystemMessageSink(SystemMessageSink sink) { MessageSink() = std::move(si
 // --- Printer --------------------------------------------------------------------------------
 
 bool ShowPrinterDialog(QPrinter& printer, QWidget* parent) {
+    if (platform::clock::EndAsked())
+        return false; // as a cancel
     QPrintDialog dialog(&printer, parent);
     // No page numbers, no selection.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

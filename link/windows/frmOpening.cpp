@@ -1,6 +1,7 @@
 // The splash window.
 #include "link/windows/frmOpening.h"
 
+#include "platform/clock/EndWake.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/Twips.h"
 #include "resources/SplashPicture.h"
@@ -78,7 +79,8 @@ void frmOpening::WaitUntilExposed() {
         return;
     const QDeadlineTimer deadline(ExposeLimitMs);
     while (!window->isExposed()) {
-        if (deadline.hasExpired()) {
+        // Once the program is ending its event loops no longer run: nothing more would come.
+        if (deadline.hasExpired() || platform::clock::EndAsked()) {
             exposeGivenUp_ = true;
             return;
         }

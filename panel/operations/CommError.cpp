@@ -2,11 +2,13 @@
 #include "panel/operations/CommError.h"
 
 #include "link/CommPort.h"
+#include "link/Debug.h"
 #include "link/Globals.h"
 #include "link/LinkErrors.h"
 #include "link/windows/WindowServices.h"
 #include "panel/operations/ConnectionModes.h"
 #include "panel/window/PanelTimers.h"
+#include "platform/clock/EndWake.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -43,9 +45,23 @@ void UnloadWindows(const QString& name) {
             window->close();
 }
 
-void ReportFailure() {
+void StopStatusPoll() {
     if (QTimer* poll = PanelTimers().CtmrChkScannerStatus)
         SetTimerEnabled(poll, false);
+}
+
+// A failure while the program ends is the end cutting a wait short, not the receiver failing:
+// nobody is told, and the panel is left as it was for the exit to switch off and close.
+bool EndingQuietly() {
+    if (!platform::clock::EndAsked())
+        return false;
+    StopStatusPoll();
+    DebugPrint(QStringLiteral("CommError(): not reported, the program is ending"));
+    return true;
+}
+
+void ReportFailure() {
+    StopStatusPoll();
     TestMode = false;
     StopAllButtonDown();
     I2 dsr = 0;
@@ -78,9 +94,17 @@ QStringList PlanUnloadSubForms(const QStringList& loadedLastToFirst, bool transf
     return plan;
 }
 
-void CommError2() { ReportFailure(); }
+void CommError2() {
+    if (EndingQuietly()) {
+        CloseCommPort(); // Connect gives the port up as after any failure
+        return;
+    }
+    ReportFailure();
+}
 
 void CommError() {
+    if (EndingQuietly())
+        return;
     ReportFailure();
     DoNoScannerMode();
     if (InStatusPoll) {

@@ -5,6 +5,7 @@
 #include "link/Clocks.h"
 #include "link/CommPort.h"
 #include "link/Debug.h"
+#include "link/EndingWaits.h"
 #include "link/Files.h"
 #include "link/FreqRules.h"
 #include "link/Globals.h"
@@ -34,10 +35,12 @@
 #include "panel/rules/WindowPosition.h"
 #include "panel/window/PanelTimers.h"
 #include "panel/window/frmMain.h"
+#include "platform/clock/EndWake.h"
 #include "platform/forms/EndSignals.h"
 #include "platform/forms/SingleInstance.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 
 #include <memory>
@@ -51,7 +54,6 @@ constexpr I2 PortCount = 4;
 I2 portCounter = 0;
 bool unloaded = true; // until AttachMainWindow: a window never started has nothing to store
 bool loading = false;  // inside FormLoad, where an end asked for waits until the start is done
-bool endAsked = false;
 
 void Trace(const QString& text, int box = 0) { DebugPrint(text, box); }
 
@@ -123,16 +125,33 @@ void SetMenuChecks(frmMain& f) {
     }
 }
 
-// An ordinary end by a signal (logout, shutdown, kill, a closed terminal, Ctrl+C) ends the program
-// as closing its window does. Inside the start it waits for the start's end: the exit then has a
-// whole panel to store, and the event loop that would quit has not begun.
-void EndBySignal(frmMain& f) {
-    if (loading) {
-        endAsked = true;
-        return;
+// An ordinary end (a signal at logout, shutdown, kill, a closed terminal or Ctrl+C; the session's
+// end) runs the exit at once and leaves every event loop: an open box or window ends as Cancel
+// without its own close handling, and none opens any more. Inside the start the exit waits for
+// the start's end, which the asked end makes quick: the exit then has a whole panel to store.
+void BeginEnding() {
+    platform::clock::AskEnd(); // a signal has asked it already; the session's end has not
+    if (!loading) {
+        FormUnload();
+        if (frmMain* f = MainForm())
+            f->hide();
     }
-    f.close();
+    QCoreApplication::exit(0);
 }
+
+// The session manager ends the program with a Quit event; left to Qt, it would close each window
+// through its own close handling first, and an editor's question would hold the end. The Quit
+// that follows the window's own close (the exit has run) is left to Qt.
+class SessionEndFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != qApp || event->type() != QEvent::Quit || unloaded)
+            return false;
+        BeginEnding();
+        return true;
+    }
+};
 
 void StopAllTimers() {
     const PanelTimerSet& t = PanelTimers();
@@ -159,8 +178,9 @@ void AttachMainWindow(frmMain& f) {
         QObject::connect(f.CmnuFileExit, &QAction::triggered, &f, &QWidget::close);
     // The session manager may end the program without closing the window.
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &f, FormUnload);
+    qApp->installEventFilter(new SessionEndFilter(&f));
     auto* ends = new platform::forms::EndSignals(&f);
-    QObject::connect(ends, &platform::forms::EndSignals::Received, &f, [&f] { EndBySignal(f); });
+    QObject::connect(ends, &platform::forms::EndSignals::Received, &f, BeginEnding);
     Hooks().CommError = [] { CommError(); };
     Hooks().CommError2 = [] { CommError2(); };
     QObject::connect(&f, &QObject::destroyed, [] {
@@ -170,7 +190,6 @@ void AttachMainWindow(frmMain& f) {
     portCounter = 0;
     unloaded = false;
     loading = false;
-    endAsked = false;
     ResetStatusPollClocks();
 }
 
@@ -183,8 +202,8 @@ bool FormLoad(frmMain& f) {
     loading = true;
     const bool started = LoadPanel(f);
     loading = false;
-    if (started && endAsked) {
-        f.close();
+    if (started && platform::clock::EndAsked()) {
+        FormUnload();
         return false;
     }
     return started;
@@ -205,9 +224,15 @@ bool LoadPanel(frmMain& f) {
     InitControls(f);
     splash->SetMessage(QStringLiteral("Connecting with receiver..."));
     bool connected = false;
-    for (I2 port = 1; port <= PortCount && !connected; ++port)
+    for (I2 port = 1; port <= PortCount && !connected && !platform::clock::EndAsked(); ++port)
         connected = Connect(port);
     splash.reset();
+    if (platform::clock::EndAsked()) {
+        // The exit follows; a mode entered now would only have its exchanges cut short.
+        if (connected)
+            CloseCommPort();
+        return true;
+    }
     if (connected)
         DoScannerOnMode();
     else
@@ -295,7 +320,7 @@ bool Connect(I2 port) {
 }
 
 void CheckCommPortTick() {
-    if (IsFormLoaded(QStringLiteral("frmMsgDialog")))
+    if (IsFormLoaded(QStringLiteral("frmMsgDialog")) || platform::clock::EndAsked())
         return;
     portCounter = static_cast<I2>(portCounter % PortCount + 1);
     Trace(QStringLiteral("Check COMM") + QString::number(portCounter), 1);
@@ -306,6 +331,8 @@ void CheckCommPortTick() {
 }
 
 void CheckScannerStatusTick() {
+    if (platform::clock::EndAsked())
+        return;
     InStatusPoll = true;
     CheckScannerStatus();
     InStatusPoll = false;
@@ -320,6 +347,8 @@ void FormUnload() {
     Trace(QStringLiteral("Form_Unload()"));
     // Nothing may poll a port that is about to close.
     StopAllTimers();
+    // After an asked end the receiver gets a short while to answer "AP0", then the exit goes on.
+    BeginExitWaits();
     if (CurPanelMode != ModeNoScanner && CurPanelMode != ModePowerOff)
         SwitchOffKeepingPosition();
     if (CurPanelMode != ModeNoScanner)

@@ -17,7 +17,8 @@ extern QString InstanceCaption;
 // Takes the window on: its menus, top row, list and keys, its hot-area events, its close as the
 // exit; makes the four timers with their handlers (the activation check running), connects
 // File > Exit, the end of the session and the ending signals (SIGTERM, SIGHUP, SIGINT) to the exit,
-// and fills in the CommError hooks.
+// and fills in the CommError hooks. The session's end and the signals run the exit at once and
+// leave every event loop, so no open box or window holds the end.
 void AttachMainWindow(frmMain& f);
 
 // The program's start (the main window's Load): false when the program must end at once (a second

@@ -1,10 +1,14 @@
 // Clock sources for waits and time-outs, with the test controls of Clock.h.
 #include "platform/clock/Clock.h"
 
+#include "platform/clock/EndWake.h"
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <thread>
+
+#include <poll.h>
 
 namespace platform::clock {
 namespace {
@@ -54,11 +58,24 @@ double SecondsSinceMidnight() {
 }
 
 void SleepMicroseconds(unsigned microseconds) {
+    // An end asked wakes the sleep, on either clock.
+    const bool woken = EndAsked() && !EndWakeQuiet();
     if (manual) {
-        manualMicros += microseconds;
+        if (!woken)
+            manualMicros += microseconds;
         return;
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+    if (woken)
+        return;
+    const int wake = EndWakeDescriptor();
+    if (wake < 0) {
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+        return;
+    }
+    pollfd p{wake, POLLIN, 0};
+    const timespec limit{static_cast<time_t>(microseconds / 1'000'000),
+                         static_cast<long>(microseconds % 1'000'000) * 1000};
+    ::ppoll(&p, 1, &limit, nullptr);
 }
 
 void SetTickOffset(std::uint32_t offset) { tickOffset = offset; }

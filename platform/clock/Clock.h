@@ -13,7 +13,8 @@ std::uint32_t TickCount();
 // Seconds since local midnight, with the millisecond fraction, 0 <= s < 86400.
 double SecondsSinceMidnight();
 
-// Sleep a short while inside a polling wait so it keeps its timing without holding a core.
+// Sleep a short while inside a polling wait so it keeps its timing without holding a core. An end
+// asked (EndWake.h) cuts the sleep short, on the manual clock too.
 void SleepMicroseconds(unsigned microseconds);
 
 // --- test controls -------------------------------------------------------------

@@ -1,6 +1,8 @@
 // Open and save dialogs over QFileDialog.
 #include "platform/forms/CommonDialog.h"
 
+#include "platform/clock/EndWake.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -92,7 +94,8 @@ CommonDialogError CommonDialog::Show(QWidget* parent, bool save) {
     if (!FileName.isEmpty()) dialog.selectFile(named.fileName());
 
     if (TopLeft) dialog.move(*TopLeft);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    // Once the program is ending nobody is left to choose: a cancel, without showing the dialog.
+    if (platform::clock::EndAsked() || dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         if (CancelError) return {CdlCancel, QStringLiteral("Cancel was selected.")};
         return {};
     }

@@ -1,6 +1,8 @@
 // SIGTERM, SIGHUP and SIGINT through a socket pair into the event loop.
 #include "platform/forms/EndSignals.h"
 
+#include "platform/clock/EndWake.h"
+
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -31,6 +33,8 @@ void OnEndSignal(int sig) {
         return;
     }
     received = sig;
+    // A link wait in progress ends now, not when the event loop next runs.
+    platform::clock::AskEnd();
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(sig);
     (void)!write(activeWrite, &byte, 1);
@@ -48,6 +52,7 @@ EndSignals::EndSignals(QObject* parent) : QObject(parent) {
     notifier_ = new QSocketNotifier(fds_[0], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &EndSignals::Read);
     received = 0;
+    platform::clock::ResetEnd();
     activeWrite = fds_[1];
     if (!active) {
         struct sigaction action{};

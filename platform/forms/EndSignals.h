@@ -12,9 +12,9 @@ namespace platform::forms {
 class EndSignals : public QObject {
     Q_OBJECT
 public:
-    // Catches the three signals while it lives; the first is reported through the event loop, a
-    // second one ends the process at once by its default action, so an exit that hangs can still
-    // be ended. Of several alive, the newest reports; when it goes, the signals are handled again
+    // Catches the three signals while it lives; the first asks the end at once (the waits of
+    // platform::clock wake, see EndWake.h) and is reported through the event loop, a second one
+    // ends the process at once by its default action, so an exit that hangs can still be ended. Of several alive, the newest reports; when it goes, the signals are handled again
     // as before the first.
     explicit EndSignals(QObject* parent = nullptr);
     ~EndSignals() override;

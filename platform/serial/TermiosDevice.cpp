@@ -3,6 +3,7 @@
 #include "platform/serial/TermiosDevice.h"
 
 #include "platform/clock/Clock.h"
+#include "platform/clock/EndWake.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -232,12 +233,16 @@ void TermiosDevice::WaitForInput(std::uint64_t microseconds) {
             platform::clock::SleepMicroseconds(static_cast<unsigned>(std::min(microseconds, charUs_)));
         return;
     }
+    if (platform::clock::EndAsked() && !platform::clock::EndWakeQuiet())
+        return;
     const timespec limit{static_cast<time_t>(microseconds / 1'000'000),
                          static_cast<long>(microseconds % 1'000'000 * 1000)};
-    const int n = ::ppoll(&p, 1, &limit, nullptr);
+    // The end's wake beside the port: an ending signal ends the wait at once.
+    pollfd set[2] = {p, {platform::clock::EndWakeDescriptor(), POLLIN, 0}};
+    const int n = ::ppoll(set, set[1].fd >= 0 ? 2 : 1, &limit, nullptr);
     // A hung-up or failed line reports at once, again and again (the next Read says so): look no
     // more often than a character could arrive.
-    if (n > 0 && !(p.revents & POLLIN))
+    if (n > 0 && !(set[0].revents & POLLIN) && !(set[1].revents & POLLIN))
         platform::clock::SleepMicroseconds(static_cast<unsigned>(std::min(microseconds, charUs_)));
 }
 

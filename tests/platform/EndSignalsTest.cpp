@@ -2,11 +2,16 @@
 // signals' earlier handling is back when the catcher goes, and a new catcher starts afresh.
 #include "platform/forms/EndSignals.h"
 
+#include "platform/clock/Clock.h"
+#include "platform/clock/EndWake.h"
+#include "support/EndFromAThread.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -76,6 +81,29 @@ TEST(EndSignalsTest, NewerCatcherOutlivesAnOlderOne) {
         EXPECT_EQ(olderGot, 0);
     }
     EXPECT_EQ(CurrentHandler(SIGTERM), SIG_DFL);
+}
+
+// The signal asks the end at once, so a sleep in progress on this thread wakes then, not when its
+// time is up and the event loop next runs.
+TEST(EndSignalsTest, SignalWakesASleepInProgress) {
+    EndSignals ends;
+    ASSERT_FALSE(platform::clock::EndAsked());
+    const auto start = std::chrono::steady_clock::now();
+    {
+        EndFromAThread signal([] { kill(getpid(), SIGTERM); });
+        platform::clock::SleepMicroseconds(60'000'000);
+        EXPECT_TRUE(signal.Acted()) << "the sleep ended before the signal";
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_TRUE(platform::clock::EndAsked());
+    // Until the exit quiets the wake, no sleep blocks; after it, sleeps sleep again.
+    const auto asked = std::chrono::steady_clock::now();
+    platform::clock::SleepMicroseconds(5'000'000);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(1));
+    platform::clock::QuietEndWake();
+    const auto quiet = std::chrono::steady_clock::now();
+    platform::clock::SleepMicroseconds(50'000);
+    EXPECT_GE(std::chrono::steady_clock::now() - quiet, std::chrono::milliseconds(50));
 }
 
 TEST(EndSignalsDeathTest, SecondSignalEndsAtOnce) {

@@ -1,8 +1,10 @@
 // The serial platform: settings texts, port names, and a terminal device on a pseudo-terminal
 // (data path, no waiting, and the modem-line calls a pseudo-terminal cannot do).
+#include "platform/clock/EndWake.h"
 #include "platform/serial/LineSettings.h"
 #include "platform/serial/SerialDevice.h"
 #include "platform/serial/TermiosDevice.h"
+#include "support/EndFromAThread.h"
 #include "support/PseudoTerminal.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +215,20 @@ TEST_F(TermiosDeviceTest, ReadsOfAHungUpLineFailAndItsWaitReturnsAtOnce) {
     device->WaitForInput(30'000'000);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(device->Read(buffer, sizeof buffer), -1);
+}
+
+// A wait for reply bytes blocks in poll() on the port and on the end's wake: an end asked while
+// it blocks (by an ending signal's handler, on whichever thread) ends it then.
+TEST_F(TermiosDeviceTest, AnEndAskedWhileWaitingForBytesEndsTheWait) {
+    platform::clock::ResetEnd();
+    const auto start = std::chrono::steady_clock::now();
+    {
+        EndFromAThread end([] { platform::clock::AskEnd(); });
+        device->WaitForInput(60'000'000);
+        EXPECT_TRUE(end.Acted()) << "the wait ended before the end was asked";
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    platform::clock::ResetEnd();
 }
 
 // Whether another program (an unprivileged one, as root passes over the exclusive flag) can open

@@ -1,5 +1,6 @@
 // The built program, run as a user runs it: ended by each ending signal, also while a message box
-// is up, it ends normally and the record it leaves holds the run's changes; of eight started at once on one program folder, one runs.
+// is up, it ends normally within seconds and writes the run's record; of eight started at once on
+// one program folder, one runs.
 #include "link/AppPath.h"
 #include "link/Globals.h"
 #include "link/Tables.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -17,12 +19,14 @@
 
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
 
 namespace {
 
@@ -56,19 +60,21 @@ QProcessEnvironment ProgramEnvironment(const QString& home, const QString& runti
     return env;
 }
 
-// The default record in the program folder home with the priority watch on: the start switches it
-// off, the priority channel being empty, so a record read back with it off is the run's.
-bool StoreRecordForARun(const QString& home) {
+// An ending is to be over within this.
+constexpr qint64 EndLimitMs = 10'000;
+
+// A record in the program folder home, its file time long past so that a written one shows.
+void StoreOldRecord(const QString& home, const std::function<void(LastStatData&)>& edit) {
     qputenv("TARNVALE_HOME", home.toLocal8Bit());
     InitAppPath();
     InitBandData();
     InitLastStat(LastStat);
-    LastStat.PriorityOn = 1;
-    const bool saved = SaveLastStat();
+    edit(LastStat);
+    ASSERT_TRUE(SaveLastStat());
+    const utimbuf old{1'000'000, 1'000'000};
+    ASSERT_EQ(utime(QFile::encodeName(LastStatPath()).constData(), &old), 0);
     qunsetenv("TARNVALE_HOME");
-    return saved;
 }
-
 bool HoldsTheRunsRecord(const QString& home) {
     qputenv("TARNVALE_HOME", home.toLocal8Bit());
     InitAppPath();
@@ -76,6 +82,37 @@ bool HoldsTheRunsRecord(const QString& home) {
     const bool read = ReadLastStat(stored);
     qunsetenv("TARNVALE_HOME");
     return read && stored.PriorityOn == 0;
+}
+
+
+// Waits until the process has slept without a break for a second, longer than any wait of the
+// start: then it waits in an event loop, its own or a box's, for something to happen.
+bool WaitUntilIdle(qint64 pid) {
+    constexpr int Looks = 100; // 10 ms apart
+    QElapsedTimer t;
+    t.start();
+    int asleep = 0;
+    while (asleep < Looks && t.elapsed() < 20000) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray line = stat.readAll();
+        const qsizetype state = line.lastIndexOf(')') + 2; // after the command's name in parentheses
+        asleep = state < line.size() && line[state] == 'S' ? asleep + 1 : 0;
+        QThread::msleep(10);
+    }
+    return asleep >= Looks;
+}
+
+// Sends the signal and waits for the end: true when it came within the limit.
+bool EndsWithinLimit(QProcess& program, int sig) {
+    QElapsedTimer t;
+    t.start();
+    kill(static_cast<pid_t>(program.processId()), sig);
+    if (!program.waitForFinished(30000))
+        return false;
+    EXPECT_LT(t.elapsed(), EndLimitMs);
+    return t.elapsed() < EndLimitMs;
 }
 
 bool WaitUntilCatching(const QProcess& program, int sig) {
@@ -97,7 +134,8 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         SCOPED_TRACE(c.noticeUp ? "with the notice up" : "");
         QTemporaryDir home, runtime;
         ASSERT_TRUE(home.isValid() && runtime.isValid());
-        ASSERT_TRUE(StoreRecordForARun(home.path()));
+        // The start switches it off: the priority channel is empty.
+        StoreOldRecord(home.path(), [](LastStatData& r) { r.PriorityOn = 1; });
 
         QProcess program;
         QProcessEnvironment env = ProgramEnvironment(home.path(), runtime.path()); // no other instance to meet
@@ -109,13 +147,38 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         ASSERT_TRUE(program.waitForStarted(5000));
 
         ASSERT_TRUE(WaitUntilCatching(program, sig));
-        kill(static_cast<pid_t>(program.processId()), sig);
-        ASSERT_TRUE(program.waitForFinished(30000));
+        ASSERT_TRUE(WaitUntilIdle(program.processId())) << "the start is through";
+        ASSERT_TRUE(EndsWithinLimit(program, sig));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
 
-        EXPECT_TRUE(HoldsTheRunsRecord(home.path())) << "the exit wrote the record";
+        qputenv("TARNVALE_HOME", home.path().toLocal8Bit());
+        InitAppPath();
+        EXPECT_GT(QFileInfo(LastStatPath()).lastModified().toSecsSinceEpoch(), 1'000'000) << "the exit wrote the record";
+        LastStatData stored;
+        ASSERT_TRUE(ReadLastStat(stored));
+        EXPECT_EQ(stored.PriorityOn, 0) << "the record holds the run's change";
+        qunsetenv("TARNVALE_HOME");
     }
+}
+
+// A record that fails its check brings the start's "Problem in data file." box; offscreen nobody
+// can answer it. The signal ends the program within seconds, as after the box's OK: the record
+// deleted, so that the next start begins with the defaults.
+TEST(ProgramEndTest, EndingSignalDoesNotWaitForTheStartsBox) {
+    QTemporaryDir home, runtime;
+    ASSERT_TRUE(home.isValid() && runtime.isValid());
+    StoreOldRecord(home.path(), [](LastStatData& r) { r.RestoreMode = 2; });
+    QProcess program;
+    program.setProcessEnvironment(ProgramEnvironment(home.path(), runtime.path()));
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TARNVALE_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(WaitUntilCatching(program, SIGTERM));
+    ASSERT_TRUE(WaitUntilIdle(program.processId())) << "the box is up";
+    ASSERT_TRUE(EndsWithinLimit(program, SIGTERM));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_FALSE(QFile::exists(home.filePath(QStringLiteral("LastStat.dat"))));
 }
 
 // Run by a user who may not write to the program folder, as an installed program is, the program
@@ -126,7 +189,7 @@ TEST(ProgramEndTest, AReadOnlyProgramFolderStillTakesTheRunsRecord) {
     const OtherUser user = Nobody();
     QTemporaryDir home, runtime;
     ASSERT_TRUE(home.isValid() && runtime.isValid());
-    ASSERT_TRUE(StoreRecordForARun(home.path()));
+    StoreOldRecord(home.path(), [](LastStatData& r) { r.PriorityOn = 1; });
     const QByteArray record = QFile::encodeName(home.filePath(QStringLiteral("LastStat.dat")));
     ASSERT_EQ(chown(record.constData(), user.uid, user.gid), 0);
     ASSERT_EQ(chmod(record.constData(), 0644), 0);
@@ -145,8 +208,8 @@ TEST(ProgramEndTest, AReadOnlyProgramFolderStillTakesTheRunsRecord) {
     program.start(QStringLiteral(TARNVALE_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted(5000));
     ASSERT_TRUE(WaitUntilCatching(program, SIGTERM));
-    kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ASSERT_TRUE(program.waitForFinished(30000));
+    ASSERT_TRUE(WaitUntilIdle(program.processId())) << "the start is through";
+    ASSERT_TRUE(EndsWithinLimit(program, SIGTERM));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 

@@ -6,13 +6,18 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 // --- Windows --------------------------------------------------------------------------------
 
@@ -120,9 +125,40 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Ctrl+C in the box copies its text with line ends of one character, as a shell takes a pasted
+// command. (The box copies nothing of itself on this platform.)
+class PlainCopy : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy))
+            return false;
+        QString text = static_cast<QMessageBox*>(watched)->text();
+        QGuiApplication::clipboard()->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        return true;
+    }
+};
+
+// The box's text is at least as wide as the widest line to keep whole. The box caps its own width
+// near the screen's less 480 pixels and breaks anywhere past it, so the label stays inside that.
+void KeepLinesWhole(QMessageBox& box, const QStringList& lines) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || lines.isEmpty())
+        return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QScreen* screen = box.screen();
+    const int room = screen ? screen->availableGeometry().width() - 480 - 120 : widest; // icon and margins
+    label->setMinimumWidth(std::min(widest + 2, std::max(room, 0)));
+}
+
 } // namespace
 
-void ShowSystemMessage(const QString& text, MessageIcon icon) {
+void ShowSystemMessage(const QString& text, MessageIcon icon, const QStringList& wholeLines) {
     if (MessageSink()) {
         MessageSink()(text, icon);
         return;
@@ -135,6 +171,9 @@ void ShowSystemMessage(const QString& text, MessageIcon icon) {
     QMessageBox box(BoxIcon(icon), QStringLiteral("Korvel Scanning Receiver Controller"), text,
                     QMessageBox::Ok, QApplication::activeWindow());
     FitCaption(box);
+    KeepLinesWhole(box, wholeLines);
+    PlainCopy copy;
+    box.installEventFilter(&copy);
     box.exec();
 }
 

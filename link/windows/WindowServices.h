@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QComboBox;
@@ -32,7 +33,9 @@ void SetComboDropHeight(QComboBox* combo, int widthPixels, int rows);
 // --- System message box ---------------------------------------------------------------------
 enum class MessageIcon { Critical, Question, Exclamation, Information };
 // A QMessageBox with the program's title "Korvel Scanning Receiver Controller" and an OK button.
-void ShowSystemMessage(const QString& text, MessageIcon icon);
+// The box is at least as wide as the widest of wholeLines, as far as the screen allows, so that
+// those lines (commands to type) are not broken. Ctrl+C copies the box's text.
+void ShowSystemMessage(const QString& text, MessageIcon icon, const QStringList& wholeLines = {});
 // Tests replace the box with their own sink (e.g. to record the text); an empty sink restores it.
 using SystemMessageSink = std::function<void(const QString& text, MessageIcon icon)>;
 void SetSystemMessageSink(SystemMessageSink sink);

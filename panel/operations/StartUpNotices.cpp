@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace {
 
@@ -24,38 +25,47 @@ QString ShellWord(const QString& path) {
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-// A command as one line that the box does not break: its blanks are no-break spaces, and a word
-// joiner after each "/" and "-" keeps a path in one piece. The box then grows to the longest one.
-QString UnbrokenLine(const QString& command) {
-    QString line;
-    for (const QChar c : command) {
-        line += c == QLatin1Char(' ') ? QChar(0x00A0) : c;
-        if (c == QLatin1Char('/') || c == QLatin1Char('-'))
-            line += QChar(0x2060);
-    }
-    return line;
+// The panel buttons' notice with its commands apart, so that the box can keep each one whole.
+struct Notice {
+    QString text;
+    QStringList commands;
+};
+
+Notice MakeHotAreaNotice(const QString& reason, const QString& store, const QString& library,
+                         const QString& programDir, bool storeFromEnvironment) {
+    const QString regserver = ShellWord(programDir + QStringLiteral("/regserver"));
+    const QString lib = ShellWord(library);
+    // The store named once, so that each command stays short enough for a line of its own.
+    const QStringList storeLine =
+        storeFromEnvironment ? QStringList{QStringLiteral("export TARNVALE_COM_REGISTRY=") + ShellWord(store)}
+                             : QStringList{};
+    const QStringList add = storeLine + QStringList{regserver + QLatin1Char(' ') + lib};
+    const QStringList remove = storeLine + QStringList{regserver + QStringLiteral(" -u ") + lib};
+    const QString lineEnd = QStringLiteral("\r\n");
+    Notice notice;
+    notice.text = HotAreaNoticeLead +
+                  QStringLiteral(": the buttons on the panel do not respond to the mouse; the Operations menu "
+                                 "and its shortcuts still work.\r\n\r\n") +
+                  QStringLiteral("Reason: ") + reason + QStringLiteral("\r\nRegistry store: ") + store +
+                  QStringLiteral("\r\nControl library: ") + library +
+                  QStringLiteral("\r\n\r\nTo register the library in the store, run in a shell:\r\n") +
+                  add.join(lineEnd) + QStringLiteral("\r\nTo remove it again:\r\n") + remove.join(lineEnd) +
+                  QStringLiteral("\r\n\r\nSee \"Program folder\" in the README.");
+    notice.commands = add + remove;
+    return notice;
 }
 
 } // namespace
 
 QString HotAreaNotice(const QString& reason, const QString& store, const QString& library,
                       const QString& programDir, bool storeFromEnvironment) {
-    const QString regserver = ShellWord(programDir + QStringLiteral("/regserver"));
-    const QString lib = ShellWord(library);
-    QString commands;
-    // The store named once, so that each command stays short enough for a line of its own.
-    if (storeFromEnvironment)
-        commands += UnbrokenLine(QStringLiteral("export TARNVALE_COM_REGISTRY=") + ShellWord(store)) +
-                    QStringLiteral("\r\n");
-    return HotAreaNoticeLead +
-           QStringLiteral(": the buttons on the panel do not respond to the mouse; the Operations menu "
-                          "and its shortcuts still work.\r\n\r\n") +
-           QStringLiteral("Reason: ") + reason + QStringLiteral("\r\nRegistry store: ") + store +
-           QStringLiteral("\r\nControl library: ") + library +
-           QStringLiteral("\r\n\r\nTo register the library in the store, run in a shell:\r\n") + commands +
-           UnbrokenLine(regserver + QLatin1Char(' ') + lib) + QStringLiteral("\r\nTo remove it again:\r\n") +
-           commands + UnbrokenLine(regserver + QStringLiteral(" -u ") + lib) +
-           QStringLiteral("\r\n\r\nSee \"Program folder\" in the README.");
+    return MakeHotAreaNotice(reason, store, library, programDir, storeFromEnvironment).text;
+}
+
+void ShowHotAreaNotice(const QString& reason, const QString& store, const QString& library,
+                       const QString& programDir, bool storeFromEnvironment) {
+    const Notice notice = MakeHotAreaNotice(reason, store, library, programDir, storeFromEnvironment);
+    ShowSystemMessage(notice.text, MessageIcon::Exclamation, notice.commands);
 }
 
 QString InstanceFolderNotice(const platform::forms::InstanceFolderCheck& check) {
@@ -98,7 +108,6 @@ void ShowStartUpNotices() {
     QString library;
     if (platform::com::Failed(platform::com::ServerPathOfClass(QuarnAreaClassId, &library)) || library.isEmpty())
         library = QCoreApplication::applicationDirPath() + QStringLiteral("/libQUARN32.so");
-    ShowSystemMessage(HotAreaNotice(reason, store, library, QCoreApplication::applicationDirPath(),
-                                    qEnvironmentVariableIsSet("TARNVALE_COM_REGISTRY")),
-                      MessageIcon::Exclamation);
+    ShowHotAreaNotice(reason, store, library, QCoreApplication::applicationDirPath(),
+                      qEnvironmentVariableIsSet("TARNVALE_COM_REGISTRY"));
 }

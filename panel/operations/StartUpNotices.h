@@ -11,9 +11,12 @@ inline const QString HotAreaNoticeLead = QStringLiteral("The panel buttons could
 
 // The panel buttons' notice: why they failed, the registry store and the control library it
 // looked for, and the commands that register the library and remove it again, each on a line of
-// its own that the box does not break. programDir holds regserver.
+// its own. programDir holds regserver.
 QString HotAreaNotice(const QString& reason, const QString& store, const QString& library,
                       const QString& programDir, bool storeFromEnvironment);
+// That notice in the system message box, wide enough that no command in it is broken.
+void ShowHotAreaNotice(const QString& reason, const QString& store, const QString& library,
+                       const QString& programDir, bool storeFromEnvironment);
 
 // The single-instance notice for an instance folder that is not the user's alone: what is wrong
 // and what the user can do about it.

@@ -3,6 +3,12 @@
 #include "link/windows/WindowServices.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -87,6 +93,35 @@ TEST(SystemMessageTest, ASinkReplacesTheBox) {
     SetSystemMessageSink({});
     EXPECT_EQ(shown, QStringLiteral("Failed to connect to receiver."));
     EXPECT_EQ(icon, MessageIcon::Exclamation);
+}
+
+// Ctrl+C in the real box copies its text with line ends a shell takes, and a long command given
+// to keep whole widens the box's text to hold it on one line.
+TEST(SystemMessageTest, CtrlCCopiesTheTextAndKeptLinesWidenTheBox) {
+    const QString command = QStringLiteral("/opt/tarnvale/program/regserver -u /opt/tarnvale/program/libQUARN32.so");
+    const QString shown = QStringLiteral("To remove it again:\r\n") + command;
+    QString copied;
+    int labelWidth = 0;
+    bool boxSeen = false;
+    QTimer poke;
+    QObject::connect(&poke, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxSeen = true;
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            labelWidth = label->width();
+        QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+        box->accept();
+    });
+    poke.start(20);
+    ShowSystemMessage(shown, MessageIcon::Information, {command});
+    poke.stop();
+    ASSERT_TRUE(boxSeen);
+    EXPECT_EQ(copied, QStringLiteral("To remove it again:\n") + command);
+    EXPECT_GE(labelWidth, QFontMetrics(QApplication::font()).horizontalAdvance(command));
 }
 
 } // namespace

@@ -51,9 +51,9 @@ TEST(StartUpNoticeScreenTest, EachCommandStandsWholeOnALineOfItsOwn) {
     screen::RequireXServer();
     const QString library = QStringLiteral("/opt/tarnvale-receiver-controller/program/libQUARN32.so");
     const QString store = QStringLiteral("/home/a-user-with-a-long-name/Tarnvale settings/ComRegistry.ini");
-    const QString text = HotAreaNotice(QStringLiteral("Scan: 0x80040154 registry store ") + store +
-                                           QStringLiteral(": the file does not exist"),
-                                       store, library, QStringLiteral("/opt/tarnvale-receiver-controller/program"), true);
+    const QString reason = QStringLiteral("Scan: 0x80040154 registry store ") + store +
+                           QStringLiteral(": the file does not exist");
+    const QString programDir = QStringLiteral("/opt/tarnvale-receiver-controller/program");
     std::optional<QImage> seen;
     QStringList commands;
     QTimer::singleShot(0, [&] {
@@ -74,7 +74,7 @@ TEST(StartUpNoticeScreenTest, EachCommandStandsWholeOnALineOfItsOwn) {
         seen = pixels;
         box->accept();
     });
-    ShowSystemMessage(text, MessageIcon::Exclamation);
+    ShowHotAreaNotice(reason, store, library, programDir, true);
     EXPECT_TRUE(seen.has_value());
 }
 

@@ -26,12 +26,6 @@ namespace {
 
 using Commands = std::vector<std::string>;
 
-// A notice's text as a shell would take it: the no-break spaces and word joiners that keep its
-// commands on one line each are plain blanks and nothing.
-QString AsTyped(QString text) {
-    return text.remove(QChar(0x2060)).replace(QChar(0x00A0), QLatin1Char(' '));
-}
-
 std::string Empty10() {
     std::string s;
     for (int i = 0; i < 10; ++i)
@@ -204,7 +198,9 @@ TEST_F(StartUpTest, PanelButtonsThatCannotBeMadeAreToldOnceAndTheStartGoesOn) {
         EXPECT_EQ(CurPanelMode, ModePrgScanRun) << "started as usual";
         RunEventsUntil([&] { return !hotAreaNotices.empty(); });
         ASSERT_EQ(hotAreaNotices.size(), 1u);
-        const QString text = AsTyped(hotAreaNotices[0]);
+        const QString text = hotAreaNotices[0];
+        // Plain text: a command copied out of the box runs as it is.
+        EXPECT_FALSE(text.contains(QChar(0x00A0)) || text.contains(QChar(0x2060))) << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String(c.reason))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Registry store: ") + store)) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Control library: ") + c.library)) << text.toStdString();

@@ -104,6 +104,14 @@ int main(int argc, char** argv) {
         }
         show(pattern, image, moving);
     };
+    // Where the strip stands on the screen, in the screen's pixels, for a reader of the screen
+    // (bench/strip-on-screen.sh).
+    const qreal ratio = window.devicePixelRatioF();
+    const QPoint strip = window.CpicScanning->mapToGlobal(QPoint()) * ratio;
+    const QSize stripSize = window.CpicScanning->size() * ratio;
+    std::printf("scanning strip on the screen at %d,%d size %dx%d\n", strip.x(), strip.y(), stripSize.width(),
+                stripSize.height());
+    std::fflush(stdout);
     // How often the status poll's timer fires.
     long ticks = 0;
     QObject::connect(PanelTimers().CtmrChkScannerStatus, &QTimer::timeout, [&ticks] { ++ticks; });
@@ -131,11 +139,10 @@ int main(int argc, char** argv) {
     const double frameMs = 1000 * wallSeconds / static_cast<double>(std::max(frames - frames0, 1L));
     Hooks().ShowScanningImage = show;
 
-    const qreal scale = window.devicePixelRatioF();
     std::printf("running %s on %s%s, %.1f s: CPU %.3f s = %.2f %% of one core (goal at most %.1f %%), "
                 "%.1f wake-ups a second of all threads (goal at most %.0f), %.1f of the main thread; mode at the end %d\n",
                 chosen->what, qPrintable(QGuiApplication::platformName()),
-                scale != 1 ? qPrintable(QStringLiteral(" scaled by %1").arg(scale)) : "", wallSeconds, cpu,
+                ratio != 1 ? qPrintable(QStringLiteral(" scaled by %1").arg(ratio)) : "", wallSeconds, cpu,
                 100 * cpu / wallSeconds, 100 * CpuGoal, wakes, WakeGoal, mainWakes, static_cast<int>(CurPanelMode));
     const bool spaced = bench::ReportCollectionSpacing(rx, asks0);
     const long moved = std::max(frames - frames0, 1L);

@@ -1,6 +1,6 @@
-// What the panel benchmarks share: a stored record whose mode is a memory scan over one page, the
-// scan started on the emulator should the panel's start leave it idle, the CPU clock of the
-// process, and the spacing of the status collections the emulator saw.
+// What the panel benchmarks share: a stored record whose mode is a scan (by default the memory scan
+// over one full page), the scan started on the emulator should the panel's start leave it idle, the
+// CPU clock of the process, and the spacing of the status collections the emulator saw.
 #pragma once
 
 #include "emulator/Install.h"
@@ -32,17 +32,24 @@ inline double CpuSeconds() {
 
 inline double ChannelFreq(int ch) { return 146'000'000 + ch * 125'000.0; }
 
-// A record whose stored mode is the memory scan over one full page.
-inline bool WriteScanRecord() {
+// The scan a benchmark runs: the memory scan over the first channels of page 1, or the
+// programmable scan of the default record.
+struct ScanChoice {
+    PanelMode mode = ModeMemScanRun;
+    int channels = ChannelsPerPage;
+};
+
+// A record whose stored mode is the chosen scan.
+inline bool WriteScanRecord(const ScanChoice& scan) {
     InitAppPath();
     InitBandData();
     LastStatData record;
     InitLastStat(record);
-    for (int ch = 1; ch <= ChannelsPerPage; ++ch)
+    for (int ch = 1; ch <= scan.channels; ++ch)
         record.Pages[1].Channels[ch] = {ChannelFreq(ch), ModeNFM, 0, QString()};
     record.PageSelected[1] = 1;
-    record.RestoreMode = ModeMemScanRun;
-    record.ScanKind = ModeMemScanRun;
+    record.RestoreMode = static_cast<I2>(scan.mode);
+    record.ScanKind = static_cast<I2>(scan.mode);
     record.ScanPos.MemScanPage = 1;
     record.ScanPos.MemScanChannel = 1;
     LastStat = record;
@@ -52,14 +59,14 @@ inline bool WriteScanRecord() {
 // A program folder of its own in home, the emulator on COM1, the program folder's control store
 // unless one is named, and the scan record stored in it; the record in memory is left empty, as at
 // a start. Null when the record cannot be written.
-inline emulator::Receiver* PrepareScanHome(const QTemporaryDir& home) {
+inline emulator::Receiver* PrepareScanHome(const QTemporaryDir& home, const ScanChoice& scan = {}) {
     setenv("TARNVALE_HOME", home.path().toLocal8Bit().constData(), 1);
     setenv("TARNVALE_COM1", "emulator", 1);
     // The control store the build fills in the program folder, where the program finds it.
     setenv("TARNVALE_COM_REGISTRY", TARNVALE_PROGRAM_STORE, 0);
     emulator::Install();
     emulator::Receiver& rx = emulator::ReceiverOn(1);
-    if (!WriteScanRecord()) {
+    if (!WriteScanRecord(scan)) {
         std::fprintf(stderr, "cannot write the record\n");
         return nullptr;
     }
@@ -67,17 +74,21 @@ inline emulator::Receiver* PrepareScanHome(const QTemporaryDir& home) {
     return &rx;
 }
 
-// Starts the receiver's memory scan should the panel's start have left it idle.
-inline void EnsureScanRunning(emulator::Receiver& rx) {
+// Starts the receiver's memory scan should the panel's start have left it idle; false when the
+// chosen scan is another and does not run.
+inline bool EnsureScanRunning(emulator::Receiver& rx, const ScanChoice& scan = {}) {
     if (rx.scan != emulator::ScanKind::None)
-        return;
+        return true;
+    if (scan.mode != ModeMemScanRun)
+        return false;
     QString cmd = QStringLiteral("AJ01");
-    for (int ch = 1; ch <= ChannelsPerPage; ++ch)
+    for (int ch = 1; ch <= scan.channels; ++ch)
         cmd += QStringLiteral("F") + FormatFreq8(ChannelFreq(ch)) + QStringLiteral("M0D0");
     cmd += QStringLiteral("P01AS1");
     DoSession(cmd);
     SetPanelMode(ModeMemScanRun);
     SetTimerEnabled(PanelTimers().CtmrChkScannerStatus, true);
+    return true;
 }
 
 // Spacing of the status collections, leaving out gaps that held a command session (a scan

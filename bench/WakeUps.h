@@ -4,8 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
-#include <string>
+#include <sys/resource.h>
 
 namespace bench {
 
@@ -27,22 +26,12 @@ inline long VoluntarySwitchesIn(const char* statusFile) {
 // The main thread's; -1 when /proc cannot be read.
 inline long VoluntarySwitches() { return VoluntarySwitchesIn("/proc/self/status"); }
 
-// Summed over the threads alive now (Qt's X reader and the like included); -1 when /proc cannot
-// be read.
+// Summed over all the process's threads, also those that have ended; -1 when it cannot be read.
 inline long AllThreadsVoluntarySwitches() {
-    DIR* tasks = opendir("/proc/self/task");
-    if (!tasks)
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
         return -1;
-    long sum = 0;
-    while (const dirent* e = readdir(tasks)) {
-        if (e->d_name[0] == '.')
-            continue;
-        const long n = VoluntarySwitchesIn(("/proc/self/task/" + std::string(e->d_name) + "/status").c_str());
-        if (n > 0)
-            sum += n;
-    }
-    closedir(tasks);
-    return sum;
+    return usage.ru_nvcsw;
 }
 
 } // namespace bench

@@ -122,16 +122,37 @@ template <typename Fn> void OnChecked(frmMain& f, QAction* action, Fn fn) {
 
 } // namespace
 
+namespace {
+
+// The last release that cleared the guard. The X server sends a release before every repeated
+// press of a held key, at the same time as the press; Qt marks it a repeat only when the press has
+// already come in, so a release left unmarked is known by its press.
+struct KeyRelease {
+    bool pending = false;
+    int key = 0;
+    quint64 time = 0;
+    int guard = 0; // the guard before the release
+};
+KeyRelease lastRelease;
+
+} // namespace
+
 void MainKeyDown(const QKeyEvent& e) {
+    if (lastRelease.pending && e.key() == lastRelease.key && e.timestamp() == lastRelease.time)
+        KeyRepeatGuard = lastRelease.guard; // the key never came up
+    lastRelease.pending = false;
     const Qt::KeyboardModifiers shift = e.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (shift == Qt::ControlModifier && IsGuardedKey(e.key()) && KeyRepeatGuard == 0)
         KeyRepeatGuard = 1;
 }
 
 void MainKeyUp(const QKeyEvent& e) {
-    // The X server sends a release before every repeated press of a held key; the key is still down.
+    // The key is still down.
     if (e.isAutoRepeat())
         return;
+    // The same release reaches the focused control and then its parents.
+    if (!(lastRelease.pending && e.key() == lastRelease.key && e.timestamp() == lastRelease.time))
+        lastRelease = {true, e.key(), e.timestamp(), KeyRepeatGuard};
     KeyRepeatGuard = 0;
 }
 

@@ -8,11 +8,11 @@ namespace {
 
 // A poll that is switched on looks at least this often (the DSR check's own period).
 constexpr double LongestSeconds = 0.5;
-// How late an image may come to share the collection's tick.
-constexpr double ImageHoldSeconds = 0.025;
-// The halfway image's place before the next collection: a little more than the animation's
-// 0.05 s, so that the image after it is due just before the collection.
-constexpr double HalfwaySeconds = 0.0505;
+// The scan animation's step between two images.
+constexpr double ImageStepSeconds = 0.05;
+// How much later than due an image may come to fall in line with the collections: images stay
+// within 0.05 s + 5 ms of each other.
+constexpr double ImageHoldSeconds = 0.004;
 // How late a collection may come to share an image's tick: collections stay within 0.1 s + 5 ms.
 constexpr double CollectionHoldSeconds = 0.002;
 
@@ -21,11 +21,17 @@ double Wait(double untilCheck, double untilAnimation) {
         return untilCheck;
     if (untilAnimation >= untilCheck)
         return untilAnimation - untilCheck <= CollectionHoldSeconds ? untilAnimation : untilCheck;
+    // Due shortly before the collection, the image waits for it.
     if (untilCheck - untilAnimation <= ImageHoldSeconds)
         return untilCheck;
-    // Never longer than one step: farther from a collection an image keeps its own time.
-    const double halfway = untilCheck - HalfwaySeconds;
-    return halfway - untilAnimation <= HalfwaySeconds ? std::max(untilAnimation, halfway) : untilAnimation;
+    // Images 0.05 s apart from this one on: how far the last before the collection would fall
+    // short of it. Close to a whole step short, the one after it comes just after the collection,
+    // which waits for it; a little short, that last one waits for the collection; farther, this
+    // one comes a little later, and so each image after it, until one falls on the collection.
+    double shortBy = std::fmod(untilCheck - untilAnimation, ImageStepSeconds);
+    if (shortBy >= ImageStepSeconds - CollectionHoldSeconds || shortBy <= ImageHoldSeconds)
+        return untilAnimation;
+    return untilAnimation + ImageHoldSeconds;
 }
 
 } // namespace

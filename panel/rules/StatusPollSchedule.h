@@ -6,10 +6,9 @@
 // animation's next image (negative: none is coming); gives the milliseconds to the tick that does
 // what is due, rounded up, at least 1 and at most 500.
 //
-// In a scan the images ride on the collections' schedule: two a collection, one on its tick and
-// one halfway to the next. An image due at most 25 ms before a collection waits for it; one due
-// earlier still waits, at most 50.5 ms, for the halfway point (50.5 ms before the collection), so
-// that the image after it falls due just before the collection; a collection due at most 2 ms
-// before an image waits for that. Images come later than due, never earlier; collections at most
-// 2 ms late.
+// In a scan the images come on the collections' ticks where they can: an image due is shown on
+// its own tick, at most 4 ms later than due so that one of the images after it falls on a
+// collection's tick; a collection due at most 2 ms before an image waits for that. Once in line,
+// two images a collection: one with it and one halfway. Images come later than due, never earlier,
+// and at most 4 ms late; collections at most 2 ms late.
 int StatusPollDelayMs(double untilCheck, double untilAnimation);

@@ -81,11 +81,14 @@ PanelLabel::PanelLabel(QWidget* parent, const QString& name, bool autoSize)
 }
 
 void PanelLabel::SetCaption(const QString& text) {
-    setText(text);
+    if (text != this->text())
+        setText(text);
     if (autoSize_) resize(sizeHint());
 }
 
 void PanelLabel::SetForeColor(const QColor& colour) {
+    if (colour == ForeColor())
+        return;
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);
     setPalette(pal);
@@ -96,6 +99,8 @@ QColor PanelLabel::ForeColor() const {
 }
 
 void PanelLabel::SetBackColor(const QColor& colour) {
+    if (IsOpaque() && colour == BackColor())
+        return;
     QPalette pal = palette();
     pal.setColor(QPalette::Window, colour);
     setPalette(pal);
@@ -117,6 +122,8 @@ PanelImage::PanelImage(QWidget* parent, const QString& name) : QLabel(parent) {
 }
 
 void PanelImage::SetPicture(const QPixmap& picture) {
+    if (picture.cacheKey() == picture_.cacheKey())
+        return;
     picture_ = picture;
     setPixmap(picture);
     if (!picture.isNull()) resize(picture.size());
@@ -163,17 +170,23 @@ ThreeDButton::ThreeDButton(QWidget* parent, const QString& name, const QString& 
 }
 
 void ThreeDButton::SetPicture(const QPixmap& picture) {
+    if (picture.cacheKey() == picture_.cacheKey())
+        return;
     picture_ = picture;
     update();
 }
 
 void ThreeDButton::SetForeColor(const QColor& colour) {
+    if (foreSet_ && colour == fore_)
+        return;
     fore_ = colour;
     foreSet_ = true;
     update();
 }
 
 void ThreeDButton::SetFaceColor(const QColor& colour) {
+    if (colour == face_)
+        return;
     face_ = colour;
     update();
 }
@@ -224,6 +237,8 @@ PanelSurface::PanelSurface(QWidget* parent) : QWidget(parent) {
 }
 
 void PanelSurface::SetPicture(const QPixmap& picture) {
+    if (picture.cacheKey() == picture_.cacheKey())
+        return;
     picture_ = picture;
     update();
 }

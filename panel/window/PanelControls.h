@@ -1,6 +1,8 @@
 // The small control kinds the front panel is built from: labels that size themselves to their
 // caption, images that size themselves to their picture, the moving strip, 3-D command buttons and
-// the surface that carries the background picture.
+// the surface that carries the background picture. Their setters leave a control alone when the
+// value is the one it already has: the scan sets the same colours and pictures on every pass, and
+// each repaint would cost an image sent to the window system.
 #pragma once
 
 #include "platform/forms/ServerPictures.h"

@@ -32,9 +32,10 @@ double RealSecondsOfDay() {
     const std::time_t t = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&t, &local);
-    const auto ms =
-        duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(ms) / 1000.0;
+    // To the microsecond: a wait that sleeps until a time of day has passed finds it passed when
+    // it wakes, where on whole milliseconds it would sleep once more.
+    const auto us = duration_cast<microseconds>(now.time_since_epoch()).count() % 1'000'000;
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(us) / 1e6;
 }
 
 double WrapDay(double s) {

@@ -10,7 +10,7 @@ namespace platform::clock {
 // Milliseconds of a monotonic clock, cut to 32 bits (what GetTickCount gave).
 std::uint32_t TickCount();
 
-// Seconds since local midnight, with the millisecond fraction, 0 <= s < 86400.
+// Seconds since local midnight, to the microsecond, 0 <= s < 86400.
 double SecondsSinceMidnight();
 
 // Sleep a short while inside a polling wait so it keeps its timing without holding a core. An end

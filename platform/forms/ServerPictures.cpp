@@ -1,9 +1,12 @@
 // Pictures kept on the X server and drawn into a widget's place by the server alone.
 #include "platform/forms/ServerPictures.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
+
+#include <cmath>
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
@@ -57,35 +60,86 @@ bool PixelsMatchRgb32(xcb_connection_t* c, xcb_window_t window) {
 }
 
 // Whether a shown control of the same window lies over the widget (its later siblings, and
-// theirs up the chain of parents, are drawn over it).
-bool Covered(const QWidget& widget) {
+// theirs up the chain of parents, are drawn over it). Every widget that could change the answer
+// (the widget, its parents and those later siblings) goes into watch.
+bool Covered(const QWidget& widget, std::vector<QPointer<QObject>>& watch) {
     const QWidget* w = &widget;
     const QRect area(widget.mapTo(widget.window(), QPoint()), widget.size());
+    bool covered = false;
+    watch.emplace_back(const_cast<QWidget*>(w));
     while (w->parentWidget() && !w->isWindow()) {
-        const QWidget* parent = w->parentWidget();
+        QWidget* parent = w->parentWidget();
+        watch.emplace_back(parent);
         const QObjectList& siblings = parent->children();
         bool above = false;
-        for (const QObject* o : siblings) {
+        for (QObject* o : siblings) {
             if (o == w) {
                 above = true;
                 continue;
             }
-            const auto* s = qobject_cast<const QWidget*>(o);
-            if (above && s && !s->isWindow() && s->isVisible() &&
-                QRect(s->mapTo(widget.window(), QPoint()), s->size()).intersects(area))
-                return true;
+            auto* s = qobject_cast<QWidget*>(o);
+            if (!above || !s || s->isWindow())
+                continue;
+            watch.emplace_back(s);
+            if (s->isVisible() && QRect(s->mapTo(widget.window(), QPoint()), s->size()).intersects(area))
+                covered = true;
         }
         w = parent;
     }
-    return false;
+    return covered;
+}
+
+bool ChangesPlace(QEvent::Type type) {
+    switch (type) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::ZOrderChange:
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+    case QEvent::ParentChange:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
 
-ServerPictures::~ServerPictures() { Release(); }
+ServerPictures::~ServerPictures() {
+    Forget();
+    Release();
+}
+
+bool ServerPictures::eventFilter(QObject*, QEvent* event) {
+    if (placeKnown_ && ChangesPlace(event->type()))
+        placeKnown_ = false;
+    return false;
+}
+
+void ServerPictures::Forget() {
+    for (const QPointer<QObject>& o : watched_)
+        if (o)
+            o->removeEventFilter(this);
+    watched_.clear();
+    placeKnown_ = false;
+}
+
+void ServerPictures::LearnPlace(const QWidget& widget) {
+    Forget();
+    covered_ = Covered(widget, watched_);
+    at_ = widget.mapTo(widget.window(), QPoint());
+    for (const QPointer<QObject>& o : watched_)
+        o->installEventFilter(this);
+    placeKnown_ = true;
+}
 
 void ServerPictures::Release() {
     auto* c = static_cast<xcb_connection_t*>(connection_);
+    // Not once the application, and its connection with it, has gone.
     if (c && c == Connection()) {
         for (const auto& [key, pixmap] : uploaded_)
             xcb_free_pixmap(c, pixmap);
@@ -102,15 +156,21 @@ void ServerPictures::Release() {
 bool ServerPictures::Ready(const QWidget& widget) {
     if (unusable_)
         return false;
-    xcb_connection_t* c = Connection();
     const QWidget* top = widget.window();
     const auto window = static_cast<xcb_window_t>(top->internalWinId());
-    if (!c || window == XCB_WINDOW_NONE || top->devicePixelRatioF() != 1.0) {
-        unusable_ = c == nullptr;
+    // At a whole scale factor each widget pixel is a square of device pixels, as Qt paints it.
+    const qreal ratio = top->devicePixelRatioF();
+    if (window == XCB_WINDOW_NONE || ratio < 1 || ratio != std::round(ratio))
+        return false;
+    scale_ = static_cast<int>(ratio);
+    if (connection_ && window == window_)
+        return true;
+    // The application's connection stays the same for its life: asked once.
+    xcb_connection_t* c = connection_ ? static_cast<xcb_connection_t*>(connection_) : Connection();
+    if (!c) {
+        unusable_ = true;
         return false;
     }
-    if (c == connection_ && window == window_)
-        return true;
     Release();
     if (!PixelsMatchRgb32(c, window)) {
         unusable_ = true;
@@ -127,13 +187,16 @@ bool ServerPictures::Ready(const QWidget& widget) {
 
 std::uint32_t ServerPictures::Upload(const QPixmap& picture) {
     auto* c = static_cast<xcb_connection_t*>(connection_);
-    if (const auto found = uploaded_.find(picture.cacheKey()); found != uploaded_.end())
+    const std::pair<qint64, int> key(picture.cacheKey(), scale_);
+    if (const auto found = uploaded_.find(key); found != uploaded_.end())
         return found->second;
     if (uploaded_.size() >= MostKept) {
         xcb_free_pixmap(c, uploaded_.begin()->second);
         uploaded_.erase(uploaded_.begin());
     }
-    const QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    QImage image = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    if (scale_ != 1)
+        image = image.scaled(image.size() * scale_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     const xcb_pixmap_t pixmap = xcb_generate_id(c);
     xcb_create_pixmap(c, 24, pixmap, window_, static_cast<std::uint16_t>(image.width()),
                       static_cast<std::uint16_t>(image.height()));
@@ -142,19 +205,24 @@ std::uint32_t ServerPictures::Upload(const QPixmap& picture) {
         xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc_, static_cast<std::uint16_t>(image.width()), 1, 0,
                       static_cast<std::int16_t>(y), 0, 24, static_cast<std::uint32_t>(image.bytesPerLine()),
                       image.constScanLine(y));
-    uploaded_[picture.cacheKey()] = pixmap;
+    uploaded_[key] = pixmap;
     return pixmap;
 }
 
 bool ServerPictures::Draw(const QWidget& widget, const QPixmap& picture) {
     if (picture.isNull() || picture.hasAlphaChannel() || picture.size() != widget.size() ||
-        !widget.isVisible() || !Ready(widget) || Covered(widget))
+        !widget.isVisible() || !Ready(widget))
+        return false;
+    if (!placeKnown_)
+        LearnPlace(widget);
+    if (covered_)
         return false;
     auto* c = static_cast<xcb_connection_t*>(connection_);
     const xcb_pixmap_t pixmap = Upload(picture);
-    const QPoint at = widget.mapTo(widget.window(), QPoint());
+    const QPoint at = at_ * scale_;
+    const QSize size = picture.size() * scale_;
     xcb_copy_area(c, pixmap, window_, gc_, 0, 0, static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()),
-                  static_cast<std::uint16_t>(picture.width()), static_cast<std::uint16_t>(picture.height()));
+                  static_cast<std::uint16_t>(size.width()), static_cast<std::uint16_t>(size.height()));
     xcb_flush(c);
     return true;
 }
@@ -162,6 +230,9 @@ bool ServerPictures::Draw(const QWidget& widget, const QPixmap& picture) {
 #else
 
 ServerPictures::~ServerPictures() = default;
+bool ServerPictures::eventFilter(QObject*, QEvent*) { return false; }
+void ServerPictures::Forget() {}
+void ServerPictures::LearnPlace(const QWidget&) {}
 void ServerPictures::Release() {}
 bool ServerPictures::Ready(const QWidget&) { return false; }
 std::uint32_t ServerPictures::Upload(const QPixmap&) { return 0; }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 
 namespace {
 
@@ -54,6 +55,48 @@ TEST_F(MenusTest, CtrlSHeldActsOnceUntilReleased) {
     EXPECT_EQ(Sent().size(), 2u) << "pressed again, it acts again";
     EXPECT_TRUE(IsScanMode(CurPanelMode));
     LetGo(Qt::Key_S);
+}
+
+// Ctrl+S held from before the end of the start-up. The X server sends each repeat as a release and
+// a press at the same time; when the program was busy the release is not marked as a repeat, and
+// such a release must not count as the key coming up. The events go to the window as the window
+// system hands them on, each press's shortcut then acting as Qt's shortcut map makes it act.
+TEST_F(MenusTest, CtrlSHeldAcrossTheEndOfTheStartUpActsOnceWhateverItsRepeatsAreMarked) {
+    const auto key = [this](QEvent::Type type, quint64 time, bool autoRepeat) {
+        QKeyEvent e(type, Qt::Key_S, Qt::ControlModifier, QString(), autoRepeat);
+        e.setTimestamp(time);
+        QCoreApplication::sendEvent(window.get(), &e);
+    };
+    const auto press = [&](quint64 time, bool autoRepeat) {
+        key(QEvent::ShortcutOverride, time, autoRepeat);
+        window->CmnuOperationsScan->trigger();
+    };
+    StoreRecord(MemoryScanRecord);
+    UsePorts({1});
+    window = std::make_unique<frmMain>();
+    AttachMainWindow(*window);
+    InstallScanOps();
+    QObject::disconnect(PanelTimers().CtmrChkScannerStatus, &QTimer::timeout, nullptr, nullptr);
+    // The key goes down while the panel starts, its window not yet in front: no shortcut acts.
+    key(QEvent::ShortcutOverride, 1000, false);
+    ASSERT_TRUE(FormLoad(*window));
+    ASSERT_EQ(CurPanelMode, ModeMemScanRun);
+    Mark();
+    // Its repeats, 40 ms apart, their releases marked or not.
+    quint64 time = 1500;
+    for (int i = 0; i < 12; ++i, time += 40) {
+        const bool marked = i % 3 == 1;
+        key(QEvent::KeyRelease, time, marked);
+        press(time, marked);
+    }
+    EXPECT_EQ(Sent(), Commands{"AJ00"});
+    EXPECT_EQ(CurPanelMode, ModeMemoryTune);
+    // Let go, and pressed again later: it acts again.
+    key(QEvent::KeyRelease, time + 100, false);
+    EXPECT_EQ(KeyRepeatGuard, 0);
+    press(time + 300, false);
+    EXPECT_EQ(Sent().size(), 2u);
+    EXPECT_TRUE(IsScanMode(CurPanelMode));
 }
 
 TEST_F(MenusTest, CtrlLHeldStepsOnEveryRepeatInATuneModeAndOnceInAScan) {

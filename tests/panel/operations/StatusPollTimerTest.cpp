@@ -28,12 +28,13 @@ TEST(StatusPollDelayTest, TheFirstOfWhatIsDueRoundedUpToAWholeMillisecond) {
         int ms;
     };
     const Case cases[] = {
-        {0.1, -1, 100},    {0.0991, -1, 100}, {0.1, 0.06, 60}, {0.02, 0.03, 20}, {0, -1, 1},
+        {0.1, -1, 100},    {0.0991, -1, 100}, {0.02, 0.03, 20}, {0, -1, 1},
         {-0.5, 0.2, 1},    {0.0004, -1, 1},   {2.0, -1, 500},  {0.5, 0.0, 1},
-        // An image due shortly before the collection waits for it, one due earlier waits for the
-        // halfway point, and a collection due just before an image waits for that; an image due
-        // between the halfway point and 25 ms before the collection has its own tick.
-        {0.1, 0.08, 100},  {0.1, 0.0999, 100}, {0.1, 0.07, 70}, {0.1, 0.03, 50}, {0.1, 0, 50},
+        // An image comes when due, or up to 4 ms later where that brings one of the images after
+        // it onto a collection's tick; a collection due just before an image waits for that.
+        {0.1, 0.06, 64},   {0.1, 0.08, 84},   {0.1, 0.0999, 100}, {0.1, 0.07, 74}, {0.1, 0.03, 34},
+        {0.1, 0.047, 47},  {0.1, 0.051, 51},  {0.1, 0, 1},         {0.1, 0.003, 7},
+        {0.1, 0.097, 100},
         {0.1, 0.1015, 102}, {0.1, 0.103, 100}, {0.6, 0.59, 500},
     };
     for (const Case& c : cases) {
@@ -137,7 +138,7 @@ TEST_F(StatusPollTimerTest, ScanImagesAndCollectionsShareOneSchedule) {
             CheckScannerStatusTick();
             clk::AdvanceMicroseconds(static_cast<std::uint64_t>(Poll()->interval()) * 1000);
         };
-        for (int i = 0; i < 10; ++i) // a second to fall into step
+        for (int i = 0; i < 30; ++i) // to fall into step
             tickAsTheTimerSays();
         images = 0;
         imageGaps.clear();
@@ -157,6 +158,46 @@ TEST_F(StatusPollTimerTest, ScanImagesAndCollectionsShareOneSchedule) {
             EXPECT_GE(all[i] - all[i - 1], 100u);
             EXPECT_LE(all[i] - all[i - 1], 103u);
         }
+    }
+}
+
+// Wherever the images stand between the collections, none waits for a collection: over 100
+// collections every image comes more than 0.05 s and at most 55 ms after the one before, also the
+// one due just after a collection that came 46 to 48 ms after the last image.
+TEST_F(StatusPollTimerTest, EachImageComesOnTheFirstTicksAfterItsStepAlsoNextToACollection) {
+    std::vector<double> imageGaps;
+    double lastImage = -1;
+    Hooks().ShowScanningImage = [&](int, int, bool moving) {
+        if (!moving)
+            return;
+        const double now = clk::SecondsSinceMidnight();
+        if (lastImage >= 0)
+            imageGaps.push_back(now - lastImage);
+        lastImage = now;
+    };
+    SetPanelMode(ModeMemScanRun);
+    clk::SetDayOffsetSeconds(70000.0039 - clk::SecondsSinceMidnight());
+    std::size_t collections = 0;
+    // How long before the first collection the last image came, in ms.
+    for (int before : {3, 12, 25, 38, 46, 47, 48, 49, 50, 51}) {
+        SCOPED_TRACE(before);
+        ResetStatusPollClocks();
+        ScanAnimTime = -1;
+        lastImage = -1;
+        StepScanAnimation();
+        clk::AdvanceMicroseconds(static_cast<std::uint64_t>(before) * 1000);
+        const std::size_t asks = Asks();
+        for (int ticks = 0; Asks() - asks < 10 && ticks < 200; ++ticks) {
+            CheckScannerStatusTick();
+            clk::AdvanceMicroseconds(static_cast<std::uint64_t>(Poll()->interval()) * 1000);
+        }
+        collections += Asks() - asks;
+    }
+    EXPECT_EQ(collections, 100u);
+    ASSERT_GE(imageGaps.size(), 180u);
+    for (std::size_t i = 0; i < imageGaps.size(); ++i) {
+        EXPECT_GT(imageGaps[i], 0.05) << "image " << i;
+        EXPECT_LE(imageGaps[i], 0.0550001) << "image " << i;
     }
 }
 

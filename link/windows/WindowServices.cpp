@@ -142,7 +142,8 @@ protected:
 };
 
 // The box's text is at least as wide as the widest line to keep whole. The box caps its own width
-// near the screen's less 480 pixels and breaks anywhere past it, so the label stays inside that.
+// (the screen's up to 1024 pixels, else the screen's less 480 up to 1000) and breaks anywhere past
+// it, so the label stays inside that.
 void KeepLinesWhole(QMessageBox& box, const QStringList& lines) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label || lines.isEmpty())
@@ -152,7 +153,9 @@ void KeepLinesWhole(QMessageBox& box, const QStringList& lines) {
     for (const QString& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const QScreen* screen = box.screen();
-    const int room = screen ? screen->availableGeometry().width() - 480 - 120 : widest; // icon and margins
+    const int screenWidth = screen ? screen->availableGeometry().width() : 0;
+    const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    const int room = screen ? boxLimit - 120 : widest; // less the icon and the margins
     label->setMinimumWidth(std::min(widest + 2, std::max(room, 0)));
 }
 

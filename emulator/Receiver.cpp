@@ -15,6 +15,10 @@ namespace {
 constexpr std::uint64_t CharUs = 1250;
 // A jump of the tick count larger than this is a clock shift of a test, not time that passed.
 constexpr std::uint32_t LargestStepMs = 10 * 60 * 1000;
+// A 16550's receive FIFO holds 16 characters and interrupts at its highest trigger level, 14, or
+// after 4 character times without a new one; a reader is not woken for each byte.
+constexpr std::size_t FifoTriggerChars = 14;
+constexpr std::size_t ReceiveTimeoutChars = 4;
 
 } // namespace
 
@@ -192,11 +196,19 @@ std::size_t Receiver::Take(char* buffer, std::size_t max) {
     return n;
 }
 
-// When the next byte towards the program will have crossed the wire, as far as it is known now:
-// one on its way, or the first of the reply to a command whose CR is still on its way.
-bool Receiver::NextByteDue(Us& due) const {
+// When a reader waiting for bytes towards the program is woken, as a serial port's receive FIFO
+// raises its interrupt: once the line's CR has crossed the wire, or a trigger level's worth of
+// bytes, or, when the bytes on their way end without a CR, a receive time-out after the last one.
+// Before a command's reply exists (it is made as the command's CR arrives): at its first byte.
+bool Receiver::NextReadDue(Us& due) const {
     if (!tx_.empty()) {
-        due = tx_.front().at;
+        const std::size_t batch = std::min(tx_.size(), FifoTriggerChars);
+        for (std::size_t i = 0; i < batch; ++i)
+            if (tx_[i].c == '\r') {
+                due = tx_[i].at;
+                return true;
+            }
+        due = batch == FifoTriggerChars ? tx_[batch - 1].at : tx_.back().at + WireTime(ReceiveTimeoutChars);
         return true;
     }
     if (!commandArmed_ || !dsr_)
@@ -238,7 +250,7 @@ void Receiver::WaitForInput(std::uint64_t microseconds) {
     if (Available() > 0)
         return;
     Us due = 0;
-    const bool known = NextByteDue(due);
+    const bool known = NextReadDue(due);
     SleepUntil(known, due, microseconds);
 }
 

@@ -199,26 +199,43 @@ std::size_t Receiver::Take(char* buffer, std::size_t max) {
 // When a reader waiting for bytes towards the program is woken, as a serial port's receive FIFO
 // raises its interrupt: once the line's CR has crossed the wire, or a trigger level's worth of
 // bytes, or, when the bytes on their way end without a CR, a receive time-out after the last one.
-// Before a command's reply exists (it is made as the command's CR arrives): at its first byte.
 bool Receiver::NextReadDue(Us& due) const {
-    if (!tx_.empty()) {
-        const std::size_t batch = std::min(tx_.size(), FifoTriggerChars);
-        for (std::size_t i = 0; i < batch; ++i)
-            if (tx_[i].c == '\r') {
-                due = tx_[i].at;
-                return true;
-            }
-        due = batch == FifoTriggerChars ? tx_[batch - 1].at : tx_.back().at + WireTime(ReceiveTimeoutChars);
-        return true;
-    }
-    if (!commandArmed_ || !dsr_)
+    if (tx_.empty())
         return false;
-    for (const Byte& b : rx_)
-        if (b.c == '\r') {
-            due = std::max(b.at, txFree_) + WireTime(1);
+    const std::size_t batch = std::min(tx_.size(), FifoTriggerChars);
+    for (std::size_t i = 0; i < batch; ++i)
+        if (tx_[i].c == '\r') {
+            due = tx_[i].at;
             return true;
         }
-    return false;
+    due = batch == FifoTriggerChars ? tx_[batch - 1].at : tx_.back().at + WireTime(ReceiveTimeoutChars);
+    return true;
+}
+
+// As NextReadDue, also for the reply to a command whose CR is still on its way, which the
+// receiver makes only as the CR arrives: for a wait that lasts past then, a copy of the receiver
+// runs on to that moment and makes it. Nothing reaches the receiver while the reader sleeps, so
+// the copy makes the same reply. The record and the status asks are left out of the copy.
+bool Receiver::NextReadDueFor(std::uint64_t microseconds, Us& due) {
+    if (NextReadDue(due))
+        return true;
+    if (!commandArmed_ || !dsr_)
+        return false;
+    const auto cr = std::find_if(rx_.begin(), rx_.end(), [](const Byte& b) { return b.c == '\r'; });
+    if (cr == rx_.end())
+        return false;
+    due = std::max(cr->at, txFree_) + WireTime(1); // the reply's first byte
+    if (due >= now_ + microseconds)
+        return true;
+    std::deque<Exchange> log;
+    std::vector<std::uint32_t> asks;
+    log.swap(log_);
+    asks.swap(statusAsks_);
+    Receiver ahead(*this);
+    log.swap(log_);
+    asks.swap(statusAsks_);
+    ahead.RunUntil(cr->at);
+    return ahead.NextReadDue(due);
 }
 
 bool Receiver::NextLineChangeDue(Us& due) const {
@@ -250,7 +267,7 @@ void Receiver::WaitForInput(std::uint64_t microseconds) {
     if (Available() > 0)
         return;
     Us due = 0;
-    const bool known = NextReadDue(due);
+    const bool known = NextReadDueFor(microseconds, due);
     SleepUntil(known, due, microseconds);
 }
 

@@ -213,6 +213,7 @@ private:
     void Advance();
     void RunUntil(Us t);
     bool NextReadDue(Us& due) const;
+    bool NextReadDueFor(std::uint64_t microseconds, Us& due);
     bool NextLineChangeDue(Us& due) const;
     void SleepUntil(bool known, Us due, std::uint64_t microseconds);
     Us WireTime(std::size_t chars) const;

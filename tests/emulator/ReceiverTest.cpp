@@ -619,16 +619,16 @@ TEST_F(ReceiverTest, WaitsSleepUntilWhatIsDueOrTheTimeGiven) {
     EXPECT_EQ(waited([&] { rx->WaitForLineChange(60'000'000); }), 20u);
     EXPECT_TRUE(rx->Cts());
 
-    // "AR03" (5 characters with CR) crosses in 6.25 ms, the first byte of the reply 1.25 ms after.
+    // "AR03" (5 characters with CR) crosses in 6.25 ms, the first byte of the reply 1.25 ms after;
+    // its 394 characters wake the reader 14 at a time (17.5 ms).
     rx->Receive("AR03\r", 5);
     rx->SetRts(false);
-    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 8u);
-    EXPECT_EQ(rx->Available(), 1u);
-    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 0u); // a byte is waiting
+    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 24u);
+    EXPECT_EQ(rx->Available(), 14u);
+    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 0u); // bytes are waiting
     char c[400];
-    ASSERT_EQ(rx->Take(c, sizeof c), 1u);
+    ASSERT_EQ(rx->Take(c, sizeof c), 14u);
     EXPECT_EQ(c[0], 'B');
-    // The rest of the long reply wakes the reader 14 characters at a time (17.5 ms).
     EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 17u);
     EXPECT_EQ(rx->Available(), 14u);
 
@@ -641,15 +641,15 @@ TEST_F(ReceiverTest, WaitsSleepUntilWhatIsDueOrTheTimeGiven) {
     ASSERT_TRUE(rx->Cts());
     rx->Receive("AF0\r", 4);
     rx->SetRts(false);
-    const std::uint32_t first = waited([&] { rx->WaitForInput(60'000'000); });
-    EXPECT_EQ(first, 7u); // when the reply would have begun after the CR
+    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 60'000u);
     EXPECT_EQ(waited([&] { rx->WaitForInput(2'000'000); }), 2000u);
     EXPECT_EQ(rx->Available(), 0u);
 }
 
 // A reader waiting for a reply is woken as a serial port's receive FIFO wakes it: at the line's
 // CR, after 14 characters, or 4 character times after bytes that stop without a CR; not for
-// each byte. The first wake-up is the reply's first byte, which comes before the reply is known.
+// each byte, nor for the first byte of a reply that the receiver makes only as the command's CR
+// arrives, after the wait began.
 TEST_F(ReceiverTest, AWaitingReaderIsWokenAtTheLineEndOrAFifoBatchNotPerByte) {
     struct Row {
         const char* name;
@@ -658,10 +658,10 @@ TEST_F(ReceiverTest, AWaitingReaderIsWokenAtTheLineEndOrAFifoBatchNotPerByte) {
     };
     // "AF0" and CR arrive at 5 ms; reply byte k has crossed at 5 + 1.25 k ms.
     const Row rows[] = {
-        {"a short line", "OK\r", {7, 9}},
-        {"13 characters and CR", "BCF01625500M1\r", {7, 23}},
-        {"40 characters and CR", std::string(40, 'A') + "\r", {7, 24, 42, 57}},
-        {"no CR", "OK", {7, 13, 100}},
+        {"a short line", "OK\r", {9}},
+        {"13 characters and CR", "BCF01625500M1\r", {23}},
+        {"40 characters and CR", std::string(40, 'A') + "\r", {24, 42, 57}},
+        {"no CR", "OK", {13, 100}},
     };
     rx->SetWireTiming(emulator::WireTiming::Baud9600);
     PowerOn();
@@ -693,12 +693,13 @@ TEST_F(ReceiverTest, AWaitingReaderIsWokenAtTheLineEndOrAFifoBatchNotPerByte) {
     const std::uint32_t start = clk::TickCount();
     rx->Receive("AF0\r", 4);
     rx->SetRts(false);
-    rx->WaitForInput(60'000'000);
-    char b[64];
-    std::size_t taken = rx->Take(b, sizeof b);
     rx->WaitForInput(3'000);
-    EXPECT_EQ(clk::TickCount() - start, 10u);
-    for (unsigned ms = 10; ms <= 60; ++ms, Wait(1)) {
+    EXPECT_EQ(clk::TickCount() - start, 3u);
+    rx->WaitForInput(60'000'000);
+    EXPECT_EQ(clk::TickCount() - start, 24u);
+    char b[64];
+    std::size_t taken = rx->Take(b, 1);
+    for (unsigned ms = 24; ms <= 60; ++ms, Wait(1)) {
         const std::size_t crossed = std::min<std::size_t>((ms * 1000 - 5000) / 1250, reply.size());
         taken += rx->Take(b, ms % 3 == 0 ? sizeof b : 0);
         EXPECT_EQ(rx->Available(), crossed - taken) << ms << " ms";

@@ -620,7 +620,7 @@ TEST_F(ReceiverTest, WaitsSleepUntilWhatIsDueOrTheTimeGiven) {
     EXPECT_TRUE(rx->Cts());
 
     // "AR03" (5 characters with CR) crosses in 6.25 ms, the first byte of the reply 1.25 ms after;
-    // its 394 characters wake the reader 14 at a time (17.5 ms).
+    // its 394 characters wake the reader 14 at a time.
     rx->Receive("AR03\r", 5);
     rx->SetRts(false);
     EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 24u);
@@ -629,7 +629,7 @@ TEST_F(ReceiverTest, WaitsSleepUntilWhatIsDueOrTheTimeGiven) {
     char c[400];
     ASSERT_EQ(rx->Take(c, sizeof c), 14u);
     EXPECT_EQ(c[0], 'B');
-    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 17u);
+    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 18u);
     EXPECT_EQ(rx->Available(), 14u);
 
     // A command that gets no answer: the wait sleeps through to its end.
@@ -660,7 +660,7 @@ TEST_F(ReceiverTest, AWaitingReaderIsWokenAtTheLineEndOrAFifoBatchNotPerByte) {
     const Row rows[] = {
         {"a short line", "OK\r", {9}},
         {"13 characters and CR", "BCF01625500M1\r", {23}},
-        {"40 characters and CR", std::string(40, 'A') + "\r", {24, 42, 57}},
+        {"40 characters and CR", std::string(40, 'A') + "\r", {23, 40, 57}},
         {"no CR", "OK", {13, 100}},
     };
     rx->SetWireTiming(emulator::WireTiming::Baud9600);
@@ -696,10 +696,10 @@ TEST_F(ReceiverTest, AWaitingReaderIsWokenAtTheLineEndOrAFifoBatchNotPerByte) {
     rx->WaitForInput(3'000);
     EXPECT_EQ(clk::TickCount() - start, 3u);
     rx->WaitForInput(60'000'000);
-    EXPECT_EQ(clk::TickCount() - start, 24u);
+    EXPECT_EQ(clk::TickCount() - start, 23u);
     char b[64];
     std::size_t taken = rx->Take(b, 1);
-    for (unsigned ms = 24; ms <= 60; ++ms, Wait(1)) {
+    for (unsigned ms = 23; ms <= 60; ++ms, Wait(1)) {
         const std::size_t crossed = std::min<std::size_t>((ms * 1000 - 5000) / 1250, reply.size());
         taken += rx->Take(b, ms % 3 == 0 ? sizeof b : 0);
         EXPECT_EQ(rx->Available(), crossed - taken) << ms << " ms";

@@ -15,6 +15,10 @@ namespace {
 constexpr std::uint64_t CharUs = 1250;
 // A jump of the tick count larger than this is a clock shift of a test, not time that passed.
 constexpr std::uint32_t LargestStepMs = 10 * 60 * 1000;
+// A 16550's receive FIFO holds 16 characters and interrupts at its highest trigger level, 14, or
+// after 4 character times without a new one; a reader is not woken for each byte.
+constexpr std::size_t FifoTriggerChars = 14;
+constexpr std::size_t ReceiveTimeoutChars = 4;
 
 } // namespace
 
@@ -192,21 +196,46 @@ std::size_t Receiver::Take(char* buffer, std::size_t max) {
     return n;
 }
 
-// When the next byte towards the program will have crossed the wire, as far as it is known now:
-// one on its way, or the first of the reply to a command whose CR is still on its way.
-bool Receiver::NextByteDue(Us& due) const {
-    if (!tx_.empty()) {
-        due = tx_.front().at;
-        return true;
-    }
-    if (!commandArmed_ || !dsr_)
+// When a reader waiting for bytes towards the program is woken, as a serial port's receive FIFO
+// raises its interrupt: once the line's CR has crossed the wire, or a trigger level's worth of
+// bytes, or, when the bytes on their way end without a CR, a receive time-out after the last one.
+bool Receiver::NextReadDue(Us& due) const {
+    if (tx_.empty())
         return false;
-    for (const Byte& b : rx_)
-        if (b.c == '\r') {
-            due = std::max(b.at, txFree_) + WireTime(1);
+    const std::size_t batch = std::min(tx_.size(), FifoTriggerChars);
+    for (std::size_t i = 0; i < batch; ++i)
+        if (tx_[i].c == '\r') {
+            due = tx_[i].at;
             return true;
         }
-    return false;
+    due = batch == FifoTriggerChars ? tx_[batch - 1].at : tx_.back().at + WireTime(ReceiveTimeoutChars);
+    return true;
+}
+
+// As NextReadDue, also for the reply to a command whose CR is still on its way, which the
+// receiver makes only as the CR arrives: for a wait that lasts past then, a copy of the receiver
+// runs on to that moment and makes it. Nothing reaches the receiver while the reader sleeps, so
+// the copy makes the same reply. The record and the status asks are left out of the copy.
+bool Receiver::NextReadDueFor(std::uint64_t microseconds, Us& due) {
+    if (NextReadDue(due))
+        return true;
+    if (!commandArmed_ || !dsr_)
+        return false;
+    const auto cr = std::find_if(rx_.begin(), rx_.end(), [](const Byte& b) { return b.c == '\r'; });
+    if (cr == rx_.end())
+        return false;
+    due = std::max(cr->at, txFree_) + WireTime(1); // the reply's first byte
+    if (due >= now_ + microseconds)
+        return true;
+    std::deque<Exchange> log;
+    std::vector<std::uint32_t> asks;
+    log.swap(log_);
+    asks.swap(statusAsks_);
+    Receiver ahead(*this);
+    log.swap(log_);
+    asks.swap(statusAsks_);
+    ahead.RunUntil(cr->at);
+    return ahead.NextReadDue(due);
 }
 
 bool Receiver::NextLineChangeDue(Us& due) const {
@@ -238,7 +267,7 @@ void Receiver::WaitForInput(std::uint64_t microseconds) {
     if (Available() > 0)
         return;
     Us due = 0;
-    const bool known = NextByteDue(due);
+    const bool known = NextReadDueFor(microseconds, due);
     SleepUntil(known, due, microseconds);
 }
 

@@ -90,9 +90,11 @@ public:
     std::size_t Take(char* buffer, std::size_t max);
     // Line error bits (platform::serial::Err*) pending since the last call.
     std::uint32_t TakeLineErrors();
-    // The program's waits: sleep (on the program's clock) until the next byte towards the program
-    // has crossed the wire, or until the next CTS change is due, for at most `microseconds`.
+    // The program's waits: sleep (on the program's clock) until the bytes towards the program are
+    // due that a serial port wakes its reader for (the line's CR, a receive FIFO's worth, or the
+    // last before a pause), or until the next CTS change is due, for at most `microseconds`.
     // They return at once when a byte is waiting already; with nothing due they sleep it all.
+    // Bytes are readable (Available, Take) as each crosses the wire, whoever is woken when.
     void WaitForInput(std::uint64_t microseconds);
     void WaitForLineChange(std::uint64_t microseconds);
     // The port is opened or closed on the program's side: the lines start low, unread bytes are lost.
@@ -210,7 +212,8 @@ private:
 
     void Advance();
     void RunUntil(Us t);
-    bool NextByteDue(Us& due) const;
+    bool NextReadDue(Us& due) const;
+    bool NextReadDueFor(std::uint64_t microseconds, Us& due);
     bool NextLineChangeDue(Us& due) const;
     void SleepUntil(bool known, Us due, std::uint64_t microseconds);
     Us WireTime(std::size_t chars) const;

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 using emulator::Receiver;
 using emulator::ReplyFault;
@@ -595,7 +598,7 @@ TEST_F(ReceiverTest, WireTimingSpendsOnePointTwoFiveMsPerCharacter) {
 namespace {
 
 // The program's waits on the receiver sleep until what is due, on the program's clock.
-TEST_F(ReceiverTest, WaitsSleepUntilTheNextByteOrCtsChangeIsDue) {
+TEST_F(ReceiverTest, WaitsSleepUntilWhatIsDueOrTheTimeGiven) {
     const auto waited = [](auto&& wait) {
         const std::uint32_t before = clk::TickCount();
         wait();
@@ -616,17 +619,18 @@ TEST_F(ReceiverTest, WaitsSleepUntilTheNextByteOrCtsChangeIsDue) {
     EXPECT_EQ(waited([&] { rx->WaitForLineChange(60'000'000); }), 20u);
     EXPECT_TRUE(rx->Cts());
 
-    // "AR03" (5 characters with CR) crosses in 6.25 ms, the first byte of the reply 1.25 ms after.
+    // "AR03" (5 characters with CR) crosses in 6.25 ms, the first byte of the reply 1.25 ms after;
+    // its 394 characters wake the reader 14 at a time.
     rx->Receive("AR03\r", 5);
     rx->SetRts(false);
-    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 8u);
-    EXPECT_EQ(rx->Available(), 1u);
-    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 0u); // a byte is waiting
+    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 24u);
+    EXPECT_EQ(rx->Available(), 14u);
+    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 0u); // bytes are waiting
     char c[400];
-    ASSERT_EQ(rx->Take(c, sizeof c), 1u);
+    ASSERT_EQ(rx->Take(c, sizeof c), 14u);
     EXPECT_EQ(c[0], 'B');
-    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 1u);
-    EXPECT_GE(rx->Available(), 1u);
+    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 18u);
+    EXPECT_EQ(rx->Available(), 14u);
 
     // A command that gets no answer: the wait sleeps through to its end.
     Wait(1000);
@@ -637,10 +641,69 @@ TEST_F(ReceiverTest, WaitsSleepUntilTheNextByteOrCtsChangeIsDue) {
     ASSERT_TRUE(rx->Cts());
     rx->Receive("AF0\r", 4);
     rx->SetRts(false);
-    const std::uint32_t first = waited([&] { rx->WaitForInput(60'000'000); });
-    EXPECT_EQ(first, 7u); // when the reply would have begun after the CR
+    EXPECT_EQ(waited([&] { rx->WaitForInput(60'000'000); }), 60'000u);
     EXPECT_EQ(waited([&] { rx->WaitForInput(2'000'000); }), 2000u);
     EXPECT_EQ(rx->Available(), 0u);
+}
+
+// A reader waiting for a reply is woken as a serial port's receive FIFO wakes it: at the line's
+// CR, after 14 characters, or 4 character times after bytes that stop without a CR; not for
+// each byte, nor for the first byte of a reply that the receiver makes only as the command's CR
+// arrives, after the wait began.
+TEST_F(ReceiverTest, AWaitingReaderIsWokenAtTheLineEndOrAFifoBatchNotPerByte) {
+    struct Row {
+        const char* name;
+        std::string reply;
+        std::vector<unsigned> wakes; // ms after the command was written
+    };
+    // "AF0" and CR arrive at 5 ms; reply byte k has crossed at 5 + 1.25 k ms.
+    const Row rows[] = {
+        {"a short line", "OK\r", {9}},
+        {"13 characters and CR", "BCF01625500M1\r", {23}},
+        {"40 characters and CR", std::string(40, 'A') + "\r", {23, 40, 57}},
+        {"no CR", "OK", {13, 100}},
+    };
+    rx->SetWireTiming(emulator::WireTiming::Baud9600);
+    PowerOn();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        rx->SetNextRawReply(r.reply);
+        rx->SetRts(true);
+        ASSERT_TRUE(rx->Cts());
+        const std::uint32_t start = clk::TickCount();
+        rx->Receive("AF0\r", 4);
+        rx->SetRts(false);
+        std::vector<unsigned> wakes;
+        std::string got;
+        for (unsigned elapsed = 0; got.find('\r') == std::string::npos && elapsed < 100;) {
+            rx->WaitForInput(std::uint64_t{100 - elapsed} * 1000);
+            elapsed = clk::TickCount() - start;
+            wakes.push_back(elapsed);
+            char b[64];
+            got.append(b, rx->Take(b, sizeof b));
+        }
+        EXPECT_EQ(wakes, r.wakes);
+        EXPECT_EQ(got, r.reply);
+    }
+
+    // A shorter time given ends the wait first; a read at any time gets every byte crossed by then.
+    const std::string reply = std::string(40, 'A') + "\r";
+    rx->SetNextRawReply(reply);
+    rx->SetRts(true);
+    const std::uint32_t start = clk::TickCount();
+    rx->Receive("AF0\r", 4);
+    rx->SetRts(false);
+    rx->WaitForInput(3'000);
+    EXPECT_EQ(clk::TickCount() - start, 3u);
+    rx->WaitForInput(60'000'000);
+    EXPECT_EQ(clk::TickCount() - start, 23u);
+    char b[64];
+    std::size_t taken = rx->Take(b, 1);
+    for (unsigned ms = 23; ms <= 60; ++ms, Wait(1)) {
+        const std::size_t crossed = std::min<std::size_t>((ms * 1000 - 5000) / 1250, reply.size());
+        taken += rx->Take(b, ms % 3 == 0 ? sizeof b : 0);
+        EXPECT_EQ(rx->Available(), crossed - taken) << ms << " ms";
+    }
 }
 
 } // namespace

@@ -75,6 +75,8 @@ void StoreOldRecord(const QString& home, const std::function<void(LastStatData&)
     ASSERT_EQ(utime(QFile::encodeName(LastStatPath()).constData(), &old), 0);
     qunsetenv("TARNVALE_HOME");
 }
+
+// The record in home holds the run's change (the start turned the priority watch off).
 bool HoldsTheRunsRecord(const QString& home) {
     qputenv("TARNVALE_HOME", home.toLocal8Bit());
     InitAppPath();
@@ -83,7 +85,6 @@ bool HoldsTheRunsRecord(const QString& home) {
     qunsetenv("TARNVALE_HOME");
     return read && stored.PriorityOn == 0;
 }
-
 
 // Waits until the process has slept without a break for a second, longer than any wait of the
 // start: then it waits in an event loop, its own or a box's, for something to happen.
@@ -123,6 +124,15 @@ bool WaitUntilCatching(const QProcess& program, int sig) {
     return Catches(program.processId(), sig);
 }
 
+// Starts the built program with the environment given, its output on ours, and waits until it
+// catches sig.
+bool StartCatching(QProcess& program, const QProcessEnvironment& env, int sig) {
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(TARNVALE_PROGRAM), {});
+    return program.waitForStarted(5000) && WaitUntilCatching(program, sig);
+}
+
 TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
     const struct {
         int sig;
@@ -141,24 +151,13 @@ TEST(ProgramEndTest, EndingSignalLeavesTheRecordOfTheRun) {
         QProcessEnvironment env = ProgramEnvironment(home.path(), runtime.path()); // no other instance to meet
         if (c.noticeUp)
             env.insert(QStringLiteral("TARNVALE_COM_REGISTRY"), home.filePath(QStringLiteral("no-store.ini")));
-        program.setProcessEnvironment(env);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        program.start(QStringLiteral(TARNVALE_PROGRAM), {});
-        ASSERT_TRUE(program.waitForStarted(5000));
-
-        ASSERT_TRUE(WaitUntilCatching(program, sig));
+        ASSERT_TRUE(StartCatching(program, env, sig));
         ASSERT_TRUE(WaitUntilIdle(program.processId())) << "the start is through";
         ASSERT_TRUE(EndsWithinLimit(program, sig));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), 0);
 
-        qputenv("TARNVALE_HOME", home.path().toLocal8Bit());
-        InitAppPath();
-        EXPECT_GT(QFileInfo(LastStatPath()).lastModified().toSecsSinceEpoch(), 1'000'000) << "the exit wrote the record";
-        LastStatData stored;
-        ASSERT_TRUE(ReadLastStat(stored));
-        EXPECT_EQ(stored.PriorityOn, 0) << "the record holds the run's change";
-        qunsetenv("TARNVALE_HOME");
+        EXPECT_TRUE(HoldsTheRunsRecord(home.path())) << "the exit wrote the run's record";
     }
 }
 
@@ -170,11 +169,7 @@ TEST(ProgramEndTest, EndingSignalDoesNotWaitForTheStartsBox) {
     ASSERT_TRUE(home.isValid() && runtime.isValid());
     StoreOldRecord(home.path(), [](LastStatData& r) { r.RestoreMode = 2; });
     QProcess program;
-    program.setProcessEnvironment(ProgramEnvironment(home.path(), runtime.path()));
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
-    program.start(QStringLiteral(TARNVALE_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(5000));
-    ASSERT_TRUE(WaitUntilCatching(program, SIGTERM));
+    ASSERT_TRUE(StartCatching(program, ProgramEnvironment(home.path(), runtime.path()), SIGTERM));
     ASSERT_TRUE(WaitUntilIdle(program.processId())) << "the box is up";
     ASSERT_TRUE(EndsWithinLimit(program, SIGTERM));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -199,15 +194,11 @@ TEST(ProgramEndTest, AReadOnlyProgramFolderStillTakesTheRunsRecord) {
     ASSERT_EQ(stat(record.constData(), &before), 0);
 
     QProcess program;
-    program.setProcessEnvironment(ProgramEnvironment(home.path(), runtime.path()));
-    program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.setChildProcessModifier([user] {
         if (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0)
             _exit(120);
     });
-    program.start(QStringLiteral(TARNVALE_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(5000));
-    ASSERT_TRUE(WaitUntilCatching(program, SIGTERM));
+    ASSERT_TRUE(StartCatching(program, ProgramEnvironment(home.path(), runtime.path()), SIGTERM));
     ASSERT_TRUE(WaitUntilIdle(program.processId())) << "the start is through";
     ASSERT_TRUE(EndsWithinLimit(program, SIGTERM));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);

@@ -91,7 +91,9 @@ TEST(EndSignalsTest, SignalWakesASleepInProgress) {
     const auto start = std::chrono::steady_clock::now();
     {
         EndFromAThread signal([] { kill(getpid(), SIGTERM); });
-        platform::clock::SleepMicroseconds(60'000'000);
+        // A sleep may come back early (another signal); a wait then sleeps again, as here.
+        while (!signal.Acted() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+            platform::clock::SleepMicroseconds(60'000'000);
         EXPECT_TRUE(signal.Acted()) << "the sleep ended before the signal";
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));

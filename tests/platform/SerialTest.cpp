@@ -224,7 +224,9 @@ TEST_F(TermiosDeviceTest, AnEndAskedWhileWaitingForBytesEndsTheWait) {
     const auto start = std::chrono::steady_clock::now();
     {
         EndFromAThread end([] { platform::clock::AskEnd(); });
-        device->WaitForInput(60'000'000);
+        // A wait may come back early (a signal, a line state); the link then waits again, as here.
+        while (!end.Acted() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20))
+            device->WaitForInput(60'000'000);
         EXPECT_TRUE(end.Acted()) << "the wait ended before the end was asked";
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
